@@ -1,0 +1,7 @@
+#include "cinematics/kinds.h"
+
+namespace gloam {
+
+void addCinematicKinds(Kinds&) {}
+
+}  // namespace gloam

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace gloam {
+
+class Kinds;
+
+void addCinematicKinds(Kinds& kinds);
+
+}  // namespace gloam

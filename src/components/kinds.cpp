@@ -1,0 +1,7 @@
+#include "components/kinds.h"
+
+namespace gloam {
+
+void addComponentKinds(Kinds&) {}
+
+}  // namespace gloam

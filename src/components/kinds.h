@@ -1,0 +1,9 @@
+#pragma once
+
+namespace gloam {
+
+class Kinds;
+
+void addComponentKinds(Kinds& kinds);
+
+}  // namespace gloam

@@ -1,0 +1,7 @@
+#include "core/kinds.h"
+
+namespace gloam {
+
+void addCoreKinds(Kinds&) {}
+
+}  // namespace gloam

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace gloam {
+
+class Kinds;
+
+void addCoreKinds(Kinds& kinds);
+
+}  // namespace gloam

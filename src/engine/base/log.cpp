@@ -1,0 +1,25 @@
+#include "engine/base/log.h"
+
+#include <iostream>
+
+namespace gloam {
+
+void Log::toStandardError(Level level, std::string_view line) {
+    if (level == Level::Warning) std::cerr << "warning: ";
+    if (level == Level::Error) std::cerr << "error: ";
+    std::cerr << line << '\n';
+}
+
+void Log::warning(const std::string& line) {
+    if (!written_.insert(line).second) return;
+    ++warnings_;
+    sink_(Level::Warning, line);
+}
+
+void Log::error(const std::string& line) {
+    if (!written_.insert(line).second) return;
+    ++errors_;
+    sink_(Level::Error, line);
+}
+
+}  // namespace gloam

@@ -1,0 +1,113 @@
+#include "engine/base/text.h"
+
+#include <fmt/core.h>
+#include <utf8.h>
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <numeric>
+
+namespace gloam {
+namespace {
+
+constexpr char32_t kReplacement = 0xFFFD;
+
+bool isHighSurrogate(char32_t unit) {
+    return unit >= 0xD800 && unit < 0xDC00;
+}
+
+bool isLowSurrogate(char32_t unit) {
+    return unit >= 0xDC00 && unit < 0xE000;
+}
+
+bool sameLetter(unsigned char a, unsigned char b) {
+    return std::tolower(a) == std::tolower(b);
+}
+
+std::size_t editDistance(std::string_view a, std::string_view b) {
+    std::vector<std::size_t> row(b.size() + 1);
+    std::iota(row.begin(), row.end(), 0);
+    for (const char letter : a) {
+        std::size_t diagonal = row[0]++;
+        for (std::size_t i = 1; i < row.size(); ++i) {
+            const std::size_t swapped = diagonal + (sameLetter(letter, b[i - 1]) ? 0 : 1);
+            diagonal = row[i];
+            row[i] = std::min({swapped, row[i] + 1, row[i - 1] + 1});
+        }
+    }
+    return row.back();
+}
+
+}  // namespace
+
+std::u16string toUnits(std::string_view text) {
+    if (!utf8::is_valid(text.begin(), text.end())) return toUnits(utf8::replace_invalid(std::string(text)));
+    std::u16string units(text.size(), 0);
+    units.erase(utf8::unchecked::utf8to16(text.begin(), text.end(), units.begin()), units.end());
+    return units;
+}
+
+std::string fromUnits(std::u16string_view units) {
+    std::string text(units.size() * 3, 0);
+    auto end = text.begin();
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        char32_t code = units[i];
+        if (isHighSurrogate(code) && i + 1 < units.size() && isLowSurrogate(units[i + 1])) {
+            code = 0x10000 + ((code - 0xD800) << 10) + (units[++i] - 0xDC00);
+        } else if (isHighSurrogate(code) || isLowSurrogate(code)) {
+            code = kReplacement;
+        }
+        end = utf8::unchecked::append(code, end);
+    }
+    text.erase(end, text.end());
+    return text;
+}
+
+int unitCount(std::string_view text) {
+    int count = 0;
+    for (const unsigned char byte : text) {
+        if ((byte & 0xC0) != 0x80) count += byte >= 0xF0 ? 2 : 1;
+    }
+    return count;
+}
+
+std::string replaceAll(std::string text, std::string_view from, std::string_view to) {
+    for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+        text.replace(at, from.size(), to);
+    }
+    return text;
+}
+
+std::string_view trimmed(std::string_view text) {
+    constexpr std::string_view kBlanks = " \t\r\n";
+    const auto first = text.find_first_not_of(kBlanks);
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+}
+
+std::optional<double> parseNumber(std::string_view text) {
+    if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
+    double value = 0;
+    const char* end = text.data() + text.size();
+    const auto result = std::from_chars(text.data(), end, value);
+    if (result.ec != std::errc() || result.ptr != end || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+std::string didYouMean(std::string_view wrong, std::span<const std::string_view> valid) {
+    constexpr std::size_t kLongestName = 80;
+    if (wrong.size() > kLongestName) return {};
+    std::string_view nearest;
+    std::size_t least = wrong.size() / 2 + 2;
+    for (const std::string_view name : valid) {
+        const std::size_t distance = editDistance(wrong, name.substr(0, kLongestName));
+        if (distance >= least) continue;
+        least = distance;
+        nearest = name;
+    }
+    return nearest.empty() ? std::string() : fmt::format(" (did you mean '{}'?)", nearest);
+}
+
+}  // namespace gloam

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace gloam {
+
+// Strings are UTF-8. Where a text's length matters, it counts 16-bit units.
+std::u16string toUnits(std::string_view text);
+std::string fromUnits(std::u16string_view units);
+int unitCount(std::string_view text);
+
+std::string replaceAll(std::string text, std::string_view from, std::string_view to);
+std::string_view trimmed(std::string_view text);
+
+// The whole text as a finite number.
+std::optional<double> parseNumber(std::string_view text);
+
+// " (did you mean 'X'?)" with the nearest valid name, or nothing when none comes close.
+std::string didYouMean(std::string_view wrong, std::span<const std::string_view> valid);
+
+// A map that can be searched by string_view without making a string.
+struct NameHash : std::hash<std::string_view> {
+    using is_transparent = void;
+};
+template <class T>
+using NameMap = std::unordered_map<std::string, T, NameHash, std::equal_to<>>;
+
+}  // namespace gloam

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/content/assets.h"
+#include "engine/content/node.h"
+
+namespace gloam {
+
+class Kind;
+
+// An object as a file describes it, with every `use` and override worked in. Field values stay nodes
+// until a copy is built, because references differ from copy to copy.
+struct Blueprint : AssetData {
+    struct Part {
+        const Kind* kind;
+        bool enabled = true;
+        std::vector<Node::Entry> fields = {};
+    };
+
+    // The name it has now comes last. A template goes on knowing a renamed object by the name it gave it.
+    std::vector<const Node*> names;
+    std::string tag;
+    bool active = true;
+    Vec3 position{0};
+    Vec3 rotation{0};
+    Vec3 scale{1};
+    std::vector<Part> parts;
+    std::vector<Blueprint> children;
+    bool isCopy = false;  // of a template: references inside it look here first
+
+    std::string objectName() const { return names.empty() ? std::string() : names.back()->text; }
+
+    // A template that a field names, for creating objects at run time.
+    static const Blueprint* read(ContentReader& reader, const Node& path);
+    // The same, not kept by the pack, and as much of it as can be made out if it has errors.
+    static Blueprint ofTemplate(ContentReader& reader, const Node& path);
+    // Every object of a scene file, as the children of one blueprint.
+    static Blueprint ofScene(ContentReader& reader, const Node& root);
+};
+
+using Template = Asset<Blueprint>;
+
+}  // namespace gloam

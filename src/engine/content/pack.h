@@ -1,0 +1,79 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "engine/base/text.h"
+#include "engine/content/assets.h"
+#include "engine/content/node.h"
+
+namespace gloam {
+
+class Kinds;
+
+// An entry of sounds.yaml.
+struct Cue {
+    Sound file;
+    std::vector<Sound> files;  // one is picked at random; includes `file` once the catalogue is read
+    float volume = 1;
+    float pitch = 1;
+    bool loop = false;
+    GLOAM_FIELDS(file, files, volume, pitch, loop)
+};
+
+// A content folder, with everything that has been read from it so far.
+class Pack {
+public:
+    Pack(const std::filesystem::path& folder, const Kinds& kinds);
+
+    // What is wrong with the folder itself, game.yaml or sounds.yaml. Such a pack should not be played.
+    const std::vector<std::string>& errors() const { return errors_; }
+
+    const Kinds& kinds() const { return kinds_; }
+    // As game.yaml names it, or else the first scene.
+    const std::string& startScene() const { return startScene_; }
+    // Empty when game.yaml has no such setting.
+    std::string setting(std::string_view key) const;
+    // Higher draws on top. A layer that the pack does not define counts as "Default".
+    int layerRank(std::string_view layer) const;
+    const Cue* cue(std::string_view name) const;
+
+    // In alphabetical order, which gives each scene its index.
+    std::vector<std::string_view> sceneNames() const;
+    bool hasScene(std::string_view name) const { return scenes_.contains(name); }
+    const std::string& sceneFile(std::string_view name) const { return scenes_.find(name)->second; }
+    // The YAML files below a folder of the pack, as paths within the pack, in order.
+    std::vector<std::string> yamlFiles(std::string_view folder) const;
+
+    // The plain file at a path within the pack. Nothing if there is none or the path leads outside.
+    std::optional<std::filesystem::path> locate(std::string_view path) const;
+    // Parsed once and kept. Null if there is no such file.
+    const Document* document(const std::string& path);
+
+private:
+    friend class ContentReader;
+    // A file is known by its path, a map written in place by its node.
+    using AssetKey = std::tuple<TypeId, std::string, const Node*>;
+
+    void findScenes();
+    void readGame(ContentReader& reader, const Node& game);
+    void readCues(ContentReader& reader, const Node& catalogue);
+
+    std::filesystem::path root_;
+    const Kinds& kinds_;
+    std::vector<std::string> errors_;
+    std::string startScene_;
+    std::vector<std::string> layers_;
+    NameMap<std::string> settings_;
+    NameMap<Cue> cues_;
+    std::map<std::string, std::string, std::less<>> scenes_;
+    NameMap<std::unique_ptr<Document>> documents_;
+    std::map<AssetKey, std::unique_ptr<AssetData>> assets_;
+};
+
+}  // namespace gloam

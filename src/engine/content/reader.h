@@ -1,0 +1,94 @@
+#pragma once
+
+#include <functional>
+#include <initializer_list>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/content/pack.h"
+
+namespace gloam {
+
+// Reads nodes into values and collects what is wrong on the way, so that one load reports every error.
+class ContentReader {
+public:
+    explicit ContentReader(Pack& pack) : pack_(pack) {}
+
+    Pack& pack() const { return pack_; }
+    const std::vector<std::string>& errors() const { return errors_; }
+    void error(const Node& at, std::string_view message) { add(at.locate(message)); }
+    // "expected <wanted>, not <what is there>"
+    void mismatch(const Node& at, std::string_view wanted);
+
+    // Whether the node has that form; if not, that is reported. An empty value passes as both.
+    bool expectList(const Node& node);
+    bool expectMap(const Node& node);
+    // Also reports every key that is not one of `keys`.
+    bool expectMap(const Node& node, std::string_view owner, std::initializer_list<std::string_view> keys);
+
+    void read(const Node& node, Slot slot);
+    template <class T>
+    void read(const Node& node, T& value) {
+        read(node, slotOf(value));
+    }
+    void readField(const Node& key, const Node& value, Slot record);
+
+    // The root of the YAML file that a scalar names; null if that has been reported as impossible.
+    const Node* document(const Node& path);
+    // The same for a file that need not be there.
+    const Node* optionalDocument(const std::string& path);
+
+    // An asset in a file of any sort, filled in on first use by fill(path, T&). Null if unset or faulty.
+    template <class T>
+    const T* fileAsset(const Node& node, auto fill) {
+        return cached<T>(node, [&](T& asset) {
+            if (const auto file = locate(node)) fill(*file, asset);
+        });
+    }
+
+    // An asset written as a path or as the same map in place, filled in on first use by fill(map, T&).
+    template <class T>
+    const T* yamlAsset(const Node& node, auto fill) {
+        return cached<T>(node, [&](T& asset) {
+            if (const Node* root = node.isScalar() ? document(node) : &node) fill(*root, asset);
+        });
+    }
+
+    // Resolves a reference, reporting its own failures. Without it, references are errors.
+    std::function<Object*(const Node& at, std::string_view path)> findObject;
+    // Hears of each template that a field names for creating objects at run time.
+    std::function<void(const struct Blueprint&)> onTemplate;
+
+private:
+    template <class T>
+    const T* cached(const Node& node, auto fill) {
+        return static_cast<const T*>(cached(typeId<T>(), node, [&] {
+            auto asset = std::make_unique<T>();
+            fill(*asset);
+            return asset;
+        }));
+    }
+    const AssetData* cached(TypeId type, const Node& node,
+                            const std::function<std::unique_ptr<AssetData>()>& make);
+    std::optional<std::filesystem::path> locate(const Node& path);
+    void add(std::string error);
+    bool readScalar(const Node& node, Slot slot);
+    void readEnum(const Node& node, Slot slot);
+    void readRecord(const Node& node, Slot slot);
+    void readReference(const Node& node, Slot slot);
+
+    Pack& pack_;
+    std::vector<std::string> errors_;
+    std::set<std::string> reported_;
+    std::size_t failures_ = 0;  // counts repeats too, which errors_ leaves out
+    std::vector<Pack::AssetKey> reading_;
+    std::set<Pack::AssetKey> faulty_;
+};
+
+// "Kind has no field 'name' (did you mean ...?)"
+std::string noSuchField(const ValueType& record, std::string_view name);
+// "there is no <sort> 'name' (did you mean ...?)"
+std::string noSuch(std::string_view sort, std::string_view name, std::span<const std::string_view> valid);
+
+}  // namespace gloam

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/base/math.h"
+#include "engine/input/keys.h"
+
+namespace gloam {
+
+// The first finger down is also the primary button, the next the secondary and the third the middle one.
+enum class Button { Primary, Secondary, Middle };
+
+struct Touch {
+    enum class Phase { Began, Moved, Stationary, Ended };
+
+    int finger;
+    Vec2 position;
+    Phase phase;
+    std::optional<Button> button;  // the one it stands for
+};
+
+// One thing the player did.
+struct InputEvent {
+    enum class What { FingerDown, FingerMove, FingerUp, ButtonDown, ButtonUp, Hover, KeyDown, KeyUp };
+
+    What what;
+    int which = 0;  // the finger, the Button or the Key
+    Vec2 position{0};
+};
+
+// The player's input as it stands for the whole of the current frame. Positions are screen pixels from the
+// bottom left.
+class Input {
+public:
+    // ---- For the game
+
+    bool pressed(Button button = Button::Primary) const { return state(button).pressed; }
+    bool held(Button button = Button::Primary) const { return state(button).held; }
+    bool released(Button button = Button::Primary) const { return state(button).released; }
+    Vec2 pointer() const { return pointer_; }
+    // Oldest first. A finger is still listed in the frame in which it is lifted.
+    std::span<const Touch> touches() const { return touches_; }
+
+    bool pressed(Key key) const { return state(key).pressed; }
+    bool held(Key key) const { return state(key).held; }
+    bool released(Key key) const { return state(key).released; }
+
+    // What this frame's state was made from, in order.
+    std::span<const InputEvent> events() const { return applied_; }
+
+    // In g: x to the right of the screen, y to its top, z out of it.
+    Vec3 acceleration{0};
+    // The gyroscope's attitude, if the device has one.
+    std::optional<Quat> attitude;
+
+    // ---- For the host, which reports the left mouse button as a finger. These take effect in a coming
+    // frame: never a press and its release in the same one, so the quickest click is still seen held.
+
+    void fingerDown(int finger, Vec2 at) { queue(InputEvent::What::FingerDown, finger, at); }
+    void fingerMove(int finger, Vec2 at) { queue(InputEvent::What::FingerMove, finger, at); }
+    void fingerUp(int finger) { queue(InputEvent::What::FingerUp, finger); }
+    void hover(Vec2 at) { queue(InputEvent::What::Hover, 0, at); }
+    void buttonDown(Button button) { queue(InputEvent::What::ButtonDown, static_cast<int>(button)); }
+    void buttonUp(Button button) { queue(InputEvent::What::ButtonUp, static_cast<int>(button)); }
+    void keyDown(Key key) { queue(InputEvent::What::KeyDown, static_cast<int>(key)); }
+    void keyUp(Key key) { queue(InputEvent::What::KeyUp, static_cast<int>(key)); }
+
+    void beginFrame();
+
+private:
+    struct Switch {
+        bool held = false, pressed = false, released = false;
+
+        bool changed() const { return pressed || released; }
+        void set(bool down);
+    };
+
+    const Switch& state(Button button) const { return buttons_[static_cast<std::size_t>(button)]; }
+    const Switch& state(Key key) const { return keys_[static_cast<std::size_t>(key)]; }
+    void queue(InputEvent::What what, int which, Vec2 at = Vec2(0)) { queued_.push_back({what, which, at}); }
+    bool apply(InputEvent& event);
+    bool applyToFinger(InputEvent& event);
+    void beginTouch(const InputEvent& event);
+
+    std::array<Switch, 3> buttons_;
+    std::array<Switch, kKeyCount> keys_;
+    Vec2 pointer_{0};
+    std::vector<Touch> touches_;
+    std::vector<InputEvent> queued_;
+    std::vector<InputEvent> applied_;
+};
+
+}  // namespace gloam

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace gloam {
+
+class Kinds;
+
+void addEngineKinds(Kinds& kinds);
+
+}  // namespace gloam

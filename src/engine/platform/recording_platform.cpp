@@ -1,0 +1,31 @@
+#include "engine/platform/recording_platform.h"
+
+#include "engine/base/files.h"
+#include "engine/content/assets.h"
+
+namespace gloam {
+
+std::optional<std::string> RecordingPlatform::png(const DrawList& list, Channels channels) {
+    return photographer ? photographer->png(list, channels) : std::nullopt;
+}
+
+void RecordingPlatform::play(Voice voice, const SoundFile& sound, float, const Settings& settings) {
+    voices[voice] = {sound.name, settings};
+}
+
+bool RecordingPlatform::writeFile(const std::filesystem::path& file, std::string_view bytes) {
+    if (writesFail || (!folder.empty() && replaceFile(file, bytes))) return false;
+    files[file] = bytes;
+    return true;
+}
+
+void RecordingPlatform::show(const std::string& placement) {
+    adIsLoaded = false;
+    note("showAd", placement);
+}
+
+void RecordingPlatform::note(const std::string& request, const std::string& detail) {
+    requests.push_back(detail.empty() ? request : request + ' ' + detail);
+}
+
+}  // namespace gloam

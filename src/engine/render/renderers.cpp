@@ -1,0 +1,108 @@
+#include "engine/render/renderers.h"
+
+#include "engine/base/text.h"
+#include "engine/content/pack.h"
+#include "engine/render/scenery.h"
+#include "engine/world/world.h"
+
+namespace gloam {
+namespace {
+
+constexpr float kPixelsPerUnit = 100;
+
+Bounds boundsOf(const std::vector<Vec3>& points, float margin) {
+    if (points.empty()) return {};
+    Vec3 low = points.front(), high = low;
+    for (const Vec3& point : points) {
+        low = glm::min(low, point);
+        high = glm::max(high, point);
+    }
+    return {(low + high) / 2.0f, (high - low) / 2.0f + margin};
+}
+
+}  // namespace
+
+void Renderer::onCreate() {
+    world().scenery().add(*this);
+}
+
+Renderer::Rank Renderer::rank() {
+    if (rankedLayer_ != layer) {
+        rankedLayer_ = layer;
+        layerRank_ = world().pack().layerRank(layer);
+    }
+    const float z = object().frame().origin.z;
+    return {layerRank_, order, std::isnan(z) ? 0 : -z, serial_};
+}
+
+Vec2 Sprite::extent() const {
+    if (size != Vec2(0)) return size;
+    return image ? image->size / kPixelsPerUnit : Vec2(1);
+}
+
+Bounds Sprite::bounds() const {
+    const Vec2 whole = extent();
+    return object().frame().around({Vec3((0.5f - pivot) * whole, 0), Vec3(glm::abs(whole) / 2.0f, 0)});
+}
+
+void Sprite::draw(DrawList& list) const {
+    const Frame& frame = object().frame();
+    const Vec2 whole = extent();
+    const Vec3 across = frame.right * whole.x;
+    const Vec3 down = frame.up * -whole.y;
+    const Vec3 corner = frame.origin - across * pivot.x - down * (1 - pivot.y);
+    list.addQuad({corner, across, down}, image.pointer(), color, additive);
+}
+
+// The engine has no fonts, so this is generous: a whole em for every character, all on one line.
+Bounds TextMesh::bounds() const {
+    const float em = std::abs(static_cast<float>(fontSize)) / kPixelsPerUnit;
+    const Vec2 whole =
+        em * Vec2(unitCount(text), 1.5f * static_cast<float>(std::ranges::count(text, '\n') + 1));
+    const Vec2 center = (0.5f - alignShare(align)) * whole;
+    return object().frame().around({{center.x, -center.y, 0}, Vec3(whole / 2.0f, 0)});
+}
+
+void TextMesh::draw(DrawList& list) const {
+    const Frame& frame = object().frame();
+    list.addText({frame.origin, frame.right / kPixelsPerUnit, -frame.up / kPixelsPerUnit}, text,
+                 {font, static_cast<float>(fontSize), align}, color);
+}
+
+Bounds Line::bounds() const {
+    return boundsOf(points, std::abs(width) / 2);
+}
+
+void Line::draw(DrawList& list) const {
+    // Neighbouring stretches share an edge, square to the line's course through that point.
+    const auto side = [&](std::size_t i) {
+        const Vec2 course(points[std::min(i + 1, points.size() - 1)] - points[i == 0 ? 0 : i - 1]);
+        const float length = glm::length(course);
+        return length > 0 ? Vec3(-course.y, course.x, 0) * (width / 2 / length) : Vec3(0);
+    };
+    const std::size_t first = list.vertices.size();
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const Vec3 from = points[i - 1], to = points[i], a = side(i - 1), b = side(i);
+        for (const Vec3& corner : {from - a, from + a, to + b, from - a, to + b, to - b}) {
+            list.vertices.push_back({corner, Vec2(0)});
+        }
+    }
+    list.addTriangles(first, nullptr, color);
+}
+
+Bounds Mesh::bounds() const {
+    return object().frame().around(boundsOf(vertices, 0));
+}
+
+void Mesh::draw(DrawList& list) const {
+    const std::size_t first = list.vertices.size();
+    for (const int corner : triangles) {
+        const auto index = static_cast<std::size_t>(corner);
+        if (index >= vertices.size()) return warn("a triangle names a vertex that the mesh does not have");
+        list.vertices.push_back(
+            {object().frame().point(vertices[index]), index < uvs.size() ? uvs[index] : Vec2(0)});
+    }
+    list.addTriangles(first, image.pointer(), color);
+}
+
+}  // namespace gloam

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <array>
+#include <span>
+#include <vector>
+
+#include "engine/render/camera.h"
+#include "engine/render/renderers.h"
+
+namespace gloam {
+
+// The cameras and what they see.
+class Scenery {
+public:
+    explicit Scenery(World& world) : world_(world) {}
+
+    void add(Renderer& renderer);
+    void add(Camera& camera) { cameras_.push_back(&camera); }
+    void remove(Camera& camera) { std::erase(cameras_, &camera); }
+
+    Ref<Camera> mainCamera() const;
+    // The cameras whose picture reaches the screen, from the bottom up. Valid until cameras change.
+    std::span<Camera* const> camerasOnScreen();
+
+    void sendVisibilityCalls();
+    // Adds a view for every camera on screen.
+    void draw(DrawList& list);
+    // What one camera sees, as a picture of its own.
+    DrawList photograph(const Camera& camera, PixelSize size);
+
+private:
+    // The four sides of a view, as planes that face inwards.
+    struct Frustum {
+        explicit Frustum(const Mat4& projection);
+        bool overlaps(const Bounds& box) const;
+
+        std::array<Vec4, 4> sides;
+    };
+    struct Entry {
+        Ref<Renderer> renderer;
+        Renderer::Rank rank;
+    };
+
+    void sortRenderers();
+    void drawView(const Camera& camera, DrawList& list) const;
+
+    World& world_;
+    std::vector<Camera*> cameras_;  // the live ones, in the order in which they were enabled
+    std::vector<Camera*> stacked_;
+    std::vector<Frustum> views_;
+    std::vector<Entry> renderers_;  // kept in drawing order, which seldom changes
+    std::vector<Renderer*> changed_;
+    unsigned serials_ = 0;
+};
+
+}  // namespace gloam

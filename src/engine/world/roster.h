@@ -1,0 +1,26 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/base/ref.h"
+
+namespace gloam {
+
+// The components of one sort that a system looks after, in the order in which they joined. A destroyed
+// one drops out by itself.
+template <class T>
+class Roster {
+public:
+    void add(T& member) { members_.emplace_back(member); }
+
+    // Every entry is set. Go by index if the loop calls into components, which may add more.
+    std::vector<Ref<T>>& members() {
+        std::erase_if(members_, [](const Ref<T>& member) { return !member; });
+        return members_;
+    }
+
+private:
+    std::vector<Ref<T>> members_;
+};
+
+}  // namespace gloam

@@ -1,0 +1,68 @@
+#include "engine/world/scheduler.h"
+
+#include <iterator>
+
+#include "engine/world/world.h"
+
+namespace gloam {
+
+void Scheduler::start(Component& owner, Routine routine) {
+    Running running{std::move(routine), owner, owner.object().activation()};
+    advance(running);
+    if (running.routine.handle_) begun_.push_back(std::move(running));
+}
+
+void Scheduler::dropStopped() {
+    std::erase_if(running_, stopped);
+    std::erase_if(begun_, stopped);
+}
+
+bool Scheduler::stopped(const Running& running) {
+    const Component* owner = running.owner.pointer();
+    return !owner || !owner->object().active() || owner->object().activation() != running.activation;
+}
+
+bool Scheduler::due(const Running& running, bool endOfFrame) const {
+    if (running.until == Wait::Until::EndOfFrame) return endOfFrame;
+    if (endOfFrame || clock_.frameCount() < running.wakeFrame) return false;
+    return running.until == Wait::Until::RealTime ? clock_.reachedInRealTime(running.wakeTime)
+                                                  : clock_.reached(running.wakeTime);
+}
+
+void Scheduler::resume(bool endOfFrame) {
+    std::ranges::move(begun_, std::back_inserter(running_));
+    begun_.clear();
+
+    bool anyEnded = false;
+    for (Running& running : running_) {
+        if (!due(running, endOfFrame)) continue;
+        if (stopped(running)) {
+            running.routine = {};
+        } else {
+            advance(running);
+        }
+        anyEnded = anyEnded || !running.routine.handle_;
+    }
+    if (anyEnded) std::erase_if(running_, [](const Running& running) { return !running.routine.handle_; });
+}
+
+// Runs to the next wait and notes when that is over. A routine that ends or fails is released.
+void Scheduler::advance(Running& running) {
+    Routine::promise_type& state = running.routine.handle_.promise();
+    Component& owner = *running.owner;
+    const bool sound = owner.world().guard(owner, [&] {
+        if (state.wait.holds && !state.wait.holds(state.wait.condition)) return;
+        state.innermost.resume();
+        running.routine.rethrowFailure();
+    });
+    if (!sound || running.routine.handle_.done()) {
+        running.routine = {};
+        return;
+    }
+    running.until = state.wait.until;
+    running.wakeFrame = clock_.frameCount() + 1;
+    running.wakeTime = running.until == Wait::Until::RealTime ? clock_.realNow() : clock_.now();
+    if (state.wait.seconds > 0) running.wakeTime += state.wait.seconds;
+}
+
+}  // namespace gloam

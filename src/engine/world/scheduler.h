@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/base/ref.h"
+#include "engine/world/routine.h"
+
+namespace gloam {
+
+class Clock;
+class Component;
+
+// Keeps the suspended routines and resumes them, in the order in which they first waited.
+class Scheduler {
+public:
+    explicit Scheduler(const Clock& clock) : clock_(clock) {}
+
+    // Runs the routine up to its first wait.
+    void start(Component& owner, Routine routine);
+    void resumeDue() { resume(false); }
+    void resumeAtEndOfFrame() { resume(true); }
+    // Frees the routines of deactivated and destroyed objects without waiting for their turn.
+    void dropStopped();
+
+private:
+    struct Running {
+        Routine routine;
+        Ref<Component> owner;
+        unsigned activation = 0;  // of the owner's object, when the routine began
+        Wait::Until until = Wait::Until::ScaledTime;
+        double wakeTime = 0;
+        std::uint64_t wakeFrame = 0;
+    };
+
+    static bool stopped(const Running& running);
+    bool due(const Running& running, bool endOfFrame) const;
+    void resume(bool endOfFrame);
+    void advance(Running& running);
+
+    const Clock& clock_;
+    std::vector<Running> running_;
+    std::vector<Running> begun_;  // kept apart, so that running_ never grows under a resumed routine
+};
+
+}  // namespace gloam

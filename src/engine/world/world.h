@@ -1,0 +1,186 @@
+#pragma once
+
+#include <any>
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/base/log.h"
+#include "engine/base/random.h"
+#include "engine/content/assets.h"
+#include "engine/platform/platform.h"
+#include "engine/world/clock.h"
+#include "engine/world/directory.h"
+#include "engine/world/kind.h"
+#include "engine/world/scheduler.h"
+
+namespace gloam {
+
+class Pack;
+class Physics;
+class Scenery;
+class Ui;
+struct DrawList;
+
+// One running game: the objects of the current scene, and the frame that steps them. Everything it is
+// given must outlive it.
+class World {
+public:
+    World(Pack& pack, Platform platform, Preferences& preferences, Log& log);
+    ~World();
+
+    // Plays one frame that took `realSeconds`, with the input queued since the last one.
+    void frame(float realSeconds);
+    // What the last frame drew.
+    const DrawList& drawList() const { return *drawList_; }
+
+    // ---- Scenes
+
+    const std::string& sceneName() const { return sceneName_; }
+    int sceneIndex() const;
+    // At the end of the frame. A scene with errors is logged and refused, and the current one runs on.
+    void loadScene(std::string_view name) { nextScene_ = name; }
+    void loadScene(int index);
+    // The same at once, for use between frames. False when refused.
+    bool enterScene(const std::string& name);
+    void quit() { quitting_ = true; }
+    bool quitting() const { return quitting_; }
+
+    // ---- Objects
+
+    // The first active object of that name or tag.
+    Ref<Object> find(std::string_view name) const;
+    Ref<Object> findTagged(std::string_view tag) const;
+    std::vector<Ref<Object>> findAllTagged(std::string_view tag) const;
+    // Every match of a name or a path such as "Player/Arm", active or not.
+    std::vector<Object*> findAll(std::string_view path) const;
+    std::vector<std::string_view> objectNames() const { return byName_.words(); }
+
+    Object& create(std::string name, Ref<Object> parent = {});
+    Object& spawn(const Blueprint& blueprint, Vec3 position, Quat rotation);
+
+    // The state that all components of kind T share. It outlives scene loads.
+    template <class T>
+    typename T::Statics& statics() {
+        std::any& held = statics_[typeId<T>()];
+        if (!held.has_value()) held.emplace<typename T::Statics>();
+        return *std::any_cast<typename T::Statics>(&held);
+    }
+
+    // ---- Services
+
+    Clock& clock() { return clock_; }
+    Random& random() { return random_; }
+    Log& log() const { return log_; }
+    Pack& pack() const { return pack_; }
+    const Kinds& kinds() const;
+    const Platform& platform() const { return platform_; }
+    Preferences& preferences() const { return preferences_; }
+    Screen& screen() const { return *screen_; }
+    Input& input() const { return *input_; }
+    Audio& audio() const { return *audio_; }
+    Scenery& scenery() const { return *scenery_; }
+    Physics& physics() const { return *physics_; }
+    Ui& ui() const { return *ui_; }
+
+    // ---- Calling into components
+
+    // Runs one step of a component. If it throws, the error is logged and the game goes on.
+    bool guard(Component& component, auto&& step) {
+        if (nesting_ == kDeepestNesting) {
+            report(component, "its steps set one another off without end");
+            return false;
+        }
+        ++nesting_;
+        bool sound = true;
+        try {
+            step();
+        } catch (const std::exception& failure) {
+            report(component, failure.what());
+            sound = false;
+        }
+        --nesting_;
+        return sound;
+    }
+
+    // Makes a call such as &Component::onTap on every component of an active object.
+    void send(Object& object, auto call, auto&&... arguments) {
+        for (std::size_t i = 0, count = object.components().size(); i < count && object.active(); ++i) {
+            Component& component = *object.components()[i];
+            guard(component, [&] { (component.*call)(arguments...); });
+        }
+    }
+
+    // Runs the start steps that are due, then `call` for every live component that takes `step`.
+    void each(Step step, auto&& call) {
+        startDue();
+        for (Component* component : stepping_[static_cast<std::size_t>(step)]) {
+            if (component->live_) guard(*component, [&] { call(*component); });
+        }
+    }
+
+    // "Scene: Object:Kind: problem"
+    std::string about(const Component& component, std::string_view problem) const;
+
+private:
+    friend class Component;
+    friend class Object;
+    static constexpr int kDeepestNesting = 64;
+
+    template <class T>
+    struct Doomed {
+        Ref<T> target;
+        double time;
+    };
+
+    void report(const Component& component, std::string_view problem);
+    void adopt(std::vector<std::unique_ptr<Object>> objects);
+    void settle(const std::vector<Component*>& components);
+    void settle(Component& component);
+    void createIfDue(Component& component);
+    void startDue();
+    void doom(Object& object, float delay);
+    void doom(Component& component, float delay);
+    void destroyDue();
+    void condemn(Object& object, std::vector<Component*>& condemned);
+    void retire(const std::vector<Component*>& condemned);
+    void freeRetired();
+    void leaveScene();
+
+    Pack& pack_;
+    Platform platform_;
+    Preferences& preferences_;
+    Log& log_;
+    Clock clock_;
+    Random random_;
+    std::unique_ptr<Screen> screen_;
+    std::unique_ptr<Input> input_;
+    std::unique_ptr<Audio> audio_;
+    std::unique_ptr<Scenery> scenery_;
+    std::unique_ptr<Physics> physics_;
+    std::unique_ptr<Ui> ui_;
+    std::unique_ptr<Gui> gui_;
+    std::unique_ptr<DrawList> drawList_;
+
+    std::vector<std::unique_ptr<Object>> objects_;
+    Directory byName_;
+    Directory byTag_;
+    std::unordered_map<TypeId, std::any> statics_;
+    Scheduler scheduler_{clock_};
+    std::vector<Ref<Component>> starting_;
+    std::array<std::vector<Component*>, kStepCount> stepping_;
+    std::vector<Doomed<Object>> doomedObjects_;
+    std::vector<Doomed<Component>> doomedComponents_;
+
+    std::string sceneName_;
+    std::optional<std::string> nextScene_;
+    int nesting_ = 0;
+    bool justLoaded_ = false;
+    bool leavingScene_ = false;
+    bool quitting_ = false;
+};
+
+}  // namespace gloam

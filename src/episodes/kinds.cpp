@@ -1,0 +1,7 @@
+#include "episodes/kinds.h"
+
+namespace gloam {
+
+void addEpisodeKinds(Kinds&) {}
+
+}  // namespace gloam

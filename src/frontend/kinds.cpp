@@ -1,0 +1,7 @@
+#include "frontend/kinds.h"
+
+namespace gloam {
+
+void addFrontendKinds(Kinds&) {}
+
+}  // namespace gloam

@@ -1,0 +1,7 @@
+#include "mechanics/kinds.h"
+
+namespace gloam {
+
+void addMechanicKinds(Kinds&) {}
+
+}  // namespace gloam

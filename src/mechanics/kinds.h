@@ -1,0 +1,9 @@
+#pragma once
+
+namespace gloam {
+
+class Kinds;
+
+void addMechanicKinds(Kinds& kinds);
+
+}  // namespace gloam

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+#include "engine/platform/recording_platform.h"
+
+namespace gloam {
+
+// A folder that exists for as long as this does.
+class TemporaryFolder {
+public:
+    TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    ~TemporaryFolder();
+
+    const std::filesystem::path& path() const { return path_; }
+    void write(const std::string& file, std::string_view bytes) const;
+
+private:
+    std::filesystem::path path_;
+};
+
+// A game with a pack of its own, for one test. Write the files, then load a scene and play it at 60 frames
+// a second. An error that the game logs fails the test unless takeErrors collects it.
+class Stage {
+public:
+    Stage();
+    ~Stage();
+
+    // ---- The pack. It is opened by the first call of world(), so write the files before that.
+
+    void write(const std::string& file, std::string_view text) const { folder_.write(file, text); }
+    // `objects` is the YAML list of the scene's objects, indented in any way.
+    void writeScene(const std::string& name, std::string_view objects = "") const;
+    void writePicture(const std::string& svgFile, int width = 64, int height = 64) const;
+    void writeSound(const std::string& wavFile, float seconds) const;
+    // Writes the scene "Test", enters it and runs its first frame.
+    void load(std::string_view objects);
+
+    // ---- Playing
+
+    World& world();
+    void frames(int count = 1);
+    void wait(float realSeconds);
+
+    // By name or path, active or not.
+    Object& object(std::string_view path);
+    template <class T>
+    T& get(std::string_view path) {
+        return *object(path).get<T>();
+    }
+
+    std::vector<std::string> takeErrors() { return std::exchange(errors_, {}); }
+
+    Kinds kinds;  // all of the game's; a test may add its own
+    RecordingPlatform machine;
+    std::vector<std::string> warnings;
+    std::vector<std::string> infos;
+
+private:
+    TemporaryFolder folder_;
+    std::vector<std::string> errors_;
+    Log log_;
+
+public:
+    Preferences preferences{log_};
+
+private:
+    std::unique_ptr<Pack> pack_;
+    std::unique_ptr<World> world_;
+};
+
+}  // namespace gloam
