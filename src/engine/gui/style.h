@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "engine/base/text.h"
@@ -8,10 +9,18 @@
 
 namespace gloam {
 
+// A distance from each side of a rectangle. Content writes it as [left, right, top, bottom].
 struct Edges {
     float left = 0, right = 0, top = 0, bottom = 0;
 
-    void read(ContentReader&, const Node&) {}
+    void read(ContentReader& reader, const Node& node);
+};
+
+// A colour that content may leave out.
+struct OptionalColor : std::optional<Color> {
+    using optional::optional;
+
+    void read(ContentReader& reader, const Node& node);
 };
 
 // How a GUI control looks. The default is white text on nothing.
@@ -19,24 +28,30 @@ struct Style {
     Font font;
     int fontSize = 16;
     Color color = Color::white();
-    Color hoverColor = Color::white(-1);  // unset: the same as `color`
+    OptionalColor hoverColor;  // of a button's text; unset: the same as `color`
     Align align = Align::UpperLeft;
     bool wrap = false;
     Edges padding;   // the content keeps this far inside
     Edges overflow;  // the background reaches this far outside
     Image background;
-    Color backgroundColor = Color::white(-1);  // unset: the picture as it is, or nothing
+    OptionalColor backgroundColor;  // unset: the picture as it is, or nothing
     GLOAM_FIELDS(font, fontSize, color, hoverColor, align, wrap, padding, overflow, background,
                  backgroundColor)
 };
 
+// A set of styles. It starts as the built-in skin: centred text on dark, translucent plates.
 struct SkinData : AssetData {
+    SkinData();
+
     Style label, button, box, window;
     NameMap<Style> styles;
 
     // The default style if the skin has none of that name.
-    const Style& style(std::string_view /*name*/) const { return label; }
-    static const SkinData* read(ContentReader&, const Node&) { return nullptr; }
+    const Style& style(std::string_view styleName) const;
+    static const SkinData* read(ContentReader& reader, const Node& node);
+
+private:
+    Style plain_;
 };
 
 using Skin = Asset<SkinData>;
