@@ -39,6 +39,10 @@ void ContentReader::mismatch(const Node& at, std::string_view wanted) {
     error(at, fmt::format("expected {}, not {}", wanted, shown(at)));
 }
 
+void ContentReader::runLaterChecks() {
+    for (const auto& check : std::exchange(laterChecks_, {})) check();
+}
+
 bool ContentReader::expectList(const Node& node) {
     if (node.isList() || node.isNothing()) return true;
     mismatch(node, "a list");

@@ -55,6 +55,10 @@ public:
         });
     }
 
+    // For a check that needs the fields of other components. Whoever builds objects runs them afterwards.
+    void checkLater(std::function<void()> check) { laterChecks_.push_back(std::move(check)); }
+    void runLaterChecks();
+
     // Resolves a reference, reporting its own failures. Without it, references are errors.
     std::function<Object*(const Node& at, std::string_view path)> findObject;
     // Hears of each template that a field names for creating objects at run time.
@@ -84,6 +88,7 @@ private:
     std::size_t failures_ = 0;  // counts repeats too, which errors_ leaves out
     std::vector<Pack::AssetKey> reading_;
     std::set<Pack::AssetKey> faulty_;
+    std::vector<std::function<void()>> laterChecks_;
 };
 
 // "Kind has no field 'name' (did you mean ...?)"

@@ -95,6 +95,7 @@ void SceneBuilder::fillFrom(std::size_t first) {
             for (const auto& [key, value] : parts[i].fields) reader_.readField(*key, *value, component);
         }
     }
+    reader_.runLaterChecks();
 }
 
 void SceneBuilder::tryOutTemplates() {
