@@ -1,5 +1,6 @@
 find_package(PkgConfig REQUIRED)
 find_package(box2d REQUIRED)
+find_package(CLI11 REQUIRED)
 find_package(fmt REQUIRED)
 find_package(glm REQUIRED)
 find_package(pugixml REQUIRED)

@@ -2,8 +2,10 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <iostream>
 
 #include "app/all_kinds.h"
+#include "drive/runner.h"
 
 namespace gloam {
 
@@ -81,6 +83,10 @@ void Stage::frames(int count) {
 
 void Stage::wait(float realSeconds) {
     frames(static_cast<int>(std::lround(realSeconds * 60)));
+}
+
+void Stage::play(std::string_view script) {
+    drive::Runner(world(), machine, std::cout).play(drive::parseScript(script, "script"));
 }
 
 Object& Stage::object(std::string_view path) {

@@ -49,6 +49,9 @@ public:
     World& world();
     void frames(int count = 1);
     void wait(float realSeconds);
+    // Runs lines of the driver's language (docs/driver.md). The first that fails ends the test, by throwing
+    // the line and the value found.
+    void play(std::string_view script);
 
     // By name or path, active or not.
     Object& object(std::string_view path);

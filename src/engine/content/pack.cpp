@@ -76,16 +76,16 @@ std::vector<std::string_view> Pack::sceneNames() const {
     return names;
 }
 
-std::vector<std::string> Pack::yamlFiles(std::string_view folder) const {
-    std::vector<std::string> files;
+std::vector<std::string> Pack::files(std::string_view folder, std::string_view extension) const {
+    std::vector<std::string> found;
     std::error_code error;
     for (fs::recursive_directory_iterator entry(root_ / folder, error), end; !error && entry != end;
          entry.increment(error)) {
         const fs::path& path = entry->path();
-        if (path.extension() == ".yaml") files.push_back(path.lexically_relative(root_).string());
+        if (path.extension() == extension) found.push_back(path.lexically_relative(root_).string());
     }
-    std::ranges::sort(files);
-    return files;
+    std::ranges::sort(found);
+    return found;
 }
 
 std::optional<fs::path> Pack::locate(std::string_view path) const {

@@ -47,8 +47,9 @@ public:
     std::vector<std::string_view> sceneNames() const;
     bool hasScene(std::string_view name) const { return scenes_.contains(name); }
     const std::string& sceneFile(std::string_view name) const { return scenes_.find(name)->second; }
-    // The YAML files below a folder of the pack, as paths within the pack, in order.
-    std::vector<std::string> yamlFiles(std::string_view folder) const;
+    // The files of one sort below a folder of the pack, as paths within the pack, in order.
+    std::vector<std::string> files(std::string_view folder, std::string_view extension) const;
+    std::vector<std::string> yamlFiles(std::string_view folder) const { return files(folder, ".yaml"); }
 
     // The plain file at a path within the pack. Nothing if there is none or the path leads outside.
     std::optional<std::filesystem::path> locate(std::string_view path) const;

@@ -1,0 +1,113 @@
+// gloam-drive plays and checks content without a window. docs/driver.md is its manual.
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "app/all_kinds.h"
+#include "drive/runner.h"
+#include "drive/survey.h"
+#include "engine/content/pack.h"
+#include "engine/world/world.h"
+
+namespace fs = std::filesystem;
+
+namespace gloam::drive {
+namespace {
+
+enum ExitStatus { kPassed, kFailed, kBadUsage };
+
+struct RunOptions {
+    std::string script;
+    std::string content;
+    std::string data;
+    bool draw = false;
+    bool strict = false;
+};
+
+fs::path bundledContent() {
+    std::error_code ignored;
+    if (fs::is_directory("content", ignored)) return "content";
+    return fs::read_symlink("/proc/self/exe", ignored).parent_path() / "content";
+}
+
+ExitStatus run(const RunOptions& options) {
+    const Script script = loadScript(options.script);
+    const Kinds kinds = allKinds();
+    Log log;
+    Pack pack(options.content.empty() ? bundledContent() : fs::path(options.content), kinds);
+    for (const std::string& error : pack.errors()) log.error(error);
+    if (log.errors() > 0) return kFailed;
+
+    RecordingPlatform machine;
+    machine.folder = options.data;
+    Preferences preferences(log, options.data);
+    World world(pack, machine.platform(), preferences, log);
+    Runner runner(world, machine, std::cout);
+
+    std::string failure;
+    try {
+        runner.play(script);
+    } catch (const Failure& thrown) {
+        failure = thrown.what();
+    }
+    preferences.save();
+
+    const bool warned = options.strict && log.warnings() > 0;
+    if (!runner.firstError.empty()) std::cerr << runner.firstError << ": an error was logged\n";
+    if (warned && !runner.firstWarning.empty())
+        std::cerr << runner.firstWarning << ": a warning was logged\n";
+    if (!failure.empty()) std::cerr << failure << '\n';
+    return !failure.empty() || log.errors() > 0 || warned ? kFailed : kPassed;
+}
+
+ExitStatus check(const fs::path& content) {
+    const auto errors = checkContent(content, allKinds());
+    for (const std::string& error : errors) std::cout << error << '\n';
+    return errors.empty() ? kPassed : kFailed;
+}
+
+ExitStatus drive(int argc, char** argv) {
+    CLI::App app("Plays and checks Gloam's content without a window.", "gloam-drive");
+    app.require_subcommand(1);
+    RunOptions options;
+
+    CLI::App& running = *app.add_subcommand("run", "Play a script");
+    running.add_option("SCRIPT", options.script, "The script")->required();
+    running.add_option("--content", options.content, "The content folder (default: the bundled game)")
+        ->check(CLI::ExistingDirectory);
+    running.add_option("--data", options.data, "Keep preferences and captures in this folder");
+    running.add_flag("--draw", options.draw, "Render every frame off screen");
+    running.add_flag("--strict", options.strict, "Fail on warnings too");
+
+    CLI::App& checking = *app.add_subcommand("check", "List every error in a content folder");
+    checking.add_option("DIR", options.content, "The content folder")
+        ->required()
+        ->check(CLI::ExistingDirectory);
+
+    app.add_subcommand("kinds", "List the kinds of component, with their fields and methods");
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        return app.exit(error) == 0 ? kPassed : kBadUsage;
+    }
+    if (running.parsed()) return run(options);
+    if (checking.parsed()) return check(options.content);
+    listKinds(allKinds(), std::cout);
+    return kPassed;
+}
+
+}  // namespace
+}  // namespace gloam::drive
+
+int main(int argc, char** argv) {
+    using namespace gloam::drive;
+    try {
+        return drive(argc, argv);
+    } catch (const ScriptError& error) {
+        std::cerr << error.what() << '\n';
+        return kBadUsage;
+    } catch (const std::exception& error) {
+        std::cerr << "gloam-drive: " << error.what() << '\n';
+        return kFailed;
+    }
+}

@@ -1,0 +1,91 @@
+#include "drive/survey.h"
+
+#include <ostream>
+
+#include "engine/animation/animator.h"
+#include "engine/content/scene_builder.h"
+#include "engine/platform/preferences.h"
+#include "engine/platform/recording_platform.h"
+#include "engine/world/world.h"
+
+namespace fs = std::filesystem;
+
+namespace gloam::drive {
+namespace {
+
+using Errors = std::vector<std::string>;
+
+// A faulty file is reported again by everything that uses it.
+void addNew(Errors& errors, const Errors& found) {
+    for (const std::string& error : found) {
+        if (std::ranges::find(errors, error) == errors.end()) errors.push_back(error);
+    }
+}
+
+void checkObjects(Pack& pack, Errors& errors) {
+    RecordingPlatform machine;
+    Log log;
+    Preferences preferences(log);
+    World world(pack, machine.platform(), preferences, log);
+    for (const std::string_view scene : pack.sceneNames()) {
+        SceneBuilder builder(world);
+        builder.buildScene(std::string(scene));
+        addNew(errors, builder.errors());
+    }
+    for (const std::string& file : pack.yamlFiles("templates")) {
+        SceneBuilder builder(world);
+        builder.checkTemplate(file);
+        addNew(errors, builder.errors());
+    }
+}
+
+template <class T>
+void checkAssets(Pack& pack, std::string_view folder, Errors& errors) {
+    ContentReader reader(pack);
+    for (const std::string& file : pack.yamlFiles(folder)) {
+        T asset;
+        reader.read(Node::scalar(file), asset);
+    }
+    addNew(errors, reader.errors());
+}
+
+// Loading looks only at a sound's first bytes.
+void checkSounds(const Pack& pack, Errors& errors) {
+    for (const std::string_view extension : {".flac", ".ogg", ".wav"}) {
+        for (const std::string& file : pack.files("", extension)) {
+            const auto namesIt = [&](const std::string& error) {
+                return error.find("'" + file + "'") != std::string::npos;
+            };
+            SoundFile sound;
+            sound.path = pack.locate(file).value_or("");
+            if (sound.length() > 0 || std::ranges::any_of(errors, namesIt)) continue;
+            errors.push_back(file + ":1: the sound cannot be decoded");
+        }
+    }
+}
+
+}  // namespace
+
+Errors checkContent(const fs::path& folder, const Kinds& kinds) {
+    Pack pack(folder, kinds);
+    Errors errors = pack.errors();
+    if (!fs::is_directory(folder / "scenes")) return errors;
+    checkObjects(pack, errors);
+    checkAssets<Asset<Controller>>(pack, "animators", errors);
+    checkSounds(pack, errors);
+    return errors;
+}
+
+void listKinds(const Kinds& kinds, std::ostream& out) {
+    for (const std::string_view name : kinds.names()) {
+        const Kind& kind = *kinds.find(name);
+        const auto sample = kind.sample();
+        out << name << '\n';
+        for (const Field& field : kind.record().fields) {
+            out << name << '.' << field.name << '=' << literal(field.of(sample.get())) << '\n';
+        }
+        for (const Method& method : kind.methods()) out << name << '.' << method.name << "()\n";
+    }
+}
+
+}  // namespace gloam::drive

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <filesystem>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "engine/world/kind.h"
+
+// What the driver can tell without playing.
+namespace gloam::drive {
+
+// Every error in a content folder, each once, whether or not a scene uses the file it is in.
+std::vector<std::string> checkContent(const std::filesystem::path& folder, const Kinds& kinds);
+
+// A line each: Kind, Kind.field=default, Kind.Method()
+void listKinds(const Kinds& kinds, std::ostream& out);
+
+}  // namespace gloam::drive
