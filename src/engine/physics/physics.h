@@ -1,30 +1,57 @@
 #pragma once
 
-#include <optional>
+#include <vector>
 
 #include "engine/physics/bodies.h"
+#include "engine/physics/contacts.h"
+#include "engine/physics/dynamics.h"
+#include "engine/world/roster.h"
 
 namespace gloam {
 
-// Bodies, their contacts, and what lies under the pointer.
+// Bodies, their contacts, and what lies under the pointer. Queries need no step: they go by the transforms
+// as they are.
 class Physics {
 public:
-    explicit Physics(World&) {}
+    explicit Physics(World& world) : world_(world) {}
 
     // Of the live colliders that contain the point, the one drawn on top, then the smallest.
-    Ref<BoxCollider> colliderAt(Vec2 /*point*/) { return {}; }
+    Ref<BoxCollider> colliderAt(Vec2 point);
+    // The same for what the cameras show at a pixel of the screen, the top camera first.
+    Ref<BoxCollider> colliderUnder(Vec2 pixel);
     // The nearest 3D collider along the ray.
-    Ref<BoxCollider3D> castRay(const Ray& /*ray*/, float /*reach*/) { return {}; }
+    Ref<BoxCollider3D> castRay(const Ray& ray, float reach);
 
     // Moves the bodies, then makes the trigger and collision calls.
-    void step(float /*seconds*/) {}
+    void step(float seconds);
     // onTap, onDrag and onRelease, for every finger.
-    void sendPointerCalls() {}
-};
+    void sendPointerCalls();
 
-// Where the ray meets the plane, if that is in front of it.
-inline std::optional<Vec3> meetPlane(const Ray& /*ray*/, Vec3 /*pointOnPlane*/, Vec3 /*normal*/) {
-    return {};
-}
+    // ---- For the components, as they come alive
+
+    void add(BoxCollider& collider);
+    void add(RigidBody& body) { dynamics_.add(body); }
+    void add(BoxCollider3D& collider) { colliders3D_.add(collider); }
+    void add(RigidBody3D& body) { bodies3D_.add(body); }
+    unsigned nextSerial() { return ++serials_; }
+
+private:
+    // A finger that went down on an object and has not been lifted yet.
+    struct Hold {
+        int finger;
+        Ref<Object> object;
+    };
+
+    World& world_;
+    Dynamics dynamics_;
+    Roster<BoxCollider> colliders_;
+    Roster<BoxCollider3D> colliders3D_;
+    Roster<RigidBody3D> bodies3D_;
+    Contacts collisions_{&Component::onCollision};
+    Contacts triggers_{&Component::onTriggerEnter, &Component::onTriggerStay, &Component::onTriggerExit};
+    Contacts triggers3D_{&Component::onTriggerEnter3D};
+    std::vector<Hold> holds_;
+    unsigned serials_ = 0;
+};
 
 }  // namespace gloam
