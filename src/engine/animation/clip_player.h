@@ -43,7 +43,7 @@ public:
     bool playing(std::string_view name) const { return playing() && *current_ == name; }
 
     // Each clip has a speed and a time of its own, which may be set before it plays. A negative speed
-    // plays it backwards, from its end unless its time is set.
+    // plays it backwards; a clip that begins so begins at its end, unless its time was set.
     void setSpeed(std::string_view name, float speed);
     void setTime(std::string_view name, float seconds);
     void setNormalisedTime(std::string_view name, float share);
