@@ -7,6 +7,7 @@
 #include "drive/survey.h"
 #include "engine/content/pack.h"
 #include "engine/world/world.h"
+#include "host/offscreen_renderer.h"
 
 namespace fs = std::filesystem;
 
@@ -23,6 +24,21 @@ struct RunOptions {
     bool strict = false;
 };
 
+// Starts the renderer when it is first needed, so that a script that draws nothing needs no OpenGL.
+class LazyRenderer final : public Photographer {
+public:
+    explicit LazyRenderer(Log& log) : log_(log) {}
+
+    OffscreenRenderer& started() { return renderer_ ? *renderer_ : renderer_.emplace(log_); }
+    std::optional<std::string> png(const DrawList& list, Channels channels) override {
+        return started().png(list, channels);
+    }
+
+private:
+    Log& log_;
+    std::optional<OffscreenRenderer> renderer_;
+};
+
 fs::path bundledContent() {
     std::error_code ignored;
     if (fs::is_directory("content", ignored)) return "content";
@@ -37,11 +53,14 @@ ExitStatus run(const RunOptions& options) {
     for (const std::string& error : pack.errors()) log.error(error);
     if (log.errors() > 0) return kFailed;
 
+    LazyRenderer renderer(log);
     RecordingPlatform machine;
+    machine.photographer = &renderer;
     machine.folder = options.data;
     Preferences preferences(log, options.data);
     World world(pack, machine.platform(), preferences, log);
     Runner runner(world, machine, std::cout);
+    if (options.draw) runner.afterFrame = std::bind_front(&OffscreenRenderer::draw, &renderer.started());
 
     std::string failure;
     try {

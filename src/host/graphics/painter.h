@@ -1,0 +1,39 @@
+#pragma once
+
+#include <array>
+
+#include "host/graphics/batch.h"
+#include "host/graphics/effects.h"
+#include "host/graphics/lens.h"
+#include "host/graphics/pictures.h"
+#include "host/text/lettering.h"
+
+namespace gloam {
+
+// Turns draw lists into pixels, in the OpenGL context that is current for all of its life.
+class Painter final : public Photographer {
+public:
+    explicit Painter(Log& log) : pictures_(log), lettering_(log) {}
+
+    // Fills `target`, scaling the picture if its size is another.
+    void paint(const DrawList& list, const Surface& target);
+    const Texture& paintOffscreen(const DrawList& list);
+    std::optional<std::string> png(const DrawList& list, Channels channels) override;
+
+    Pictures& pictures() { return pictures_; }
+
+private:
+    void paintViews(const DrawList& list, const Surface& target);
+    void paintView(const DrawList& list, std::size_t index);
+    void add(const DrawList& list, const DrawList::Item& item, const Lens& lens);
+
+    Batch batch_;
+    Pictures pictures_;
+    Lettering lettering_;
+    Effects effects_;
+    CopyPass copy_;
+    Canvas offscreen_;
+    std::array<Canvas, 2> unfinished_;  // what effects have yet to work on; they take turns
+};
+
+}  // namespace gloam
