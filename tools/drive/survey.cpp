@@ -2,8 +2,9 @@
 
 #include <ostream>
 
-#include "engine/animation/animator.h"
+#include "engine/animation/controller.h"
 #include "engine/content/scene_builder.h"
+#include "engine/gui/style.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/recording_platform.h"
 #include "engine/world/world.h"
@@ -40,11 +41,24 @@ void checkObjects(Pack& pack, Errors& errors) {
 }
 
 template <class T>
-void checkAssets(Pack& pack, std::string_view folder, Errors& errors) {
+void tryOut(ContentReader& reader, const std::string& file) {
+    T asset;
+    reader.read(Node::scalar(file), asset);
+}
+
+// Skins and single styles share a folder, and only their keys tell them apart.
+bool isStyle(const Document* document) {
+    return document && document->root() && std::ranges::any_of(document->root()->entries, [](auto entry) {
+               return valueType<Style>().field(entry.key->text) != nullptr;
+           });
+}
+
+void checkAssets(Pack& pack, Errors& errors) {
     ContentReader reader(pack);
-    for (const std::string& file : pack.yamlFiles(folder)) {
-        T asset;
-        reader.read(Node::scalar(file), asset);
+    for (const std::string& file : pack.yamlFiles("clips")) tryOut<Asset<Clip>>(reader, file);
+    for (const std::string& file : pack.yamlFiles("animators")) tryOut<Asset<Controller>>(reader, file);
+    for (const std::string& file : pack.yamlFiles("skins")) {
+        isStyle(pack.document(file)) ? tryOut<Style>(reader, file) : tryOut<Skin>(reader, file);
     }
     addNew(errors, reader.errors());
 }
@@ -71,7 +85,7 @@ Errors checkContent(const fs::path& folder, const Kinds& kinds) {
     Errors errors = pack.errors();
     if (!fs::is_directory(folder / "scenes")) return errors;
     checkObjects(pack, errors);
-    checkAssets<Asset<Controller>>(pack, "animators", errors);
+    checkAssets(pack, errors);
     checkSounds(pack, errors);
     return errors;
 }

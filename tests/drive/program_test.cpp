@@ -1,0 +1,110 @@
+// The real gloam-drive, as a shell sees it.
+#include <sys/wait.h>
+
+#include "engine/base/files.h"
+#include "support/stage.h"
+
+namespace gloam {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+
+class Program : public testing::Test {
+protected:
+    Program() {
+        folder.write("content/scenes/Hall.yaml", R"(objects:
+            - {name: Cam, components: {Camera: {main: true}}})");
+    }
+
+    int drive(const std::string& arguments) {
+        const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("gloam-drive");
+        const std::string line =
+            fmt::format("cd '{}' && '{}' {} >out 2>err", folder.path().string(), program.string(), arguments);
+        const int status = std::system(line.c_str());
+        out = readFile(folder.path() / "out").value();
+        err = readFile(folder.path() / "err").value();
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    int run(std::string_view script, const std::string& options = "") {
+        folder.write("play/a.play", script);
+        return drive("run play/a.play " + options);
+    }
+
+    TemporaryFolder folder;
+    std::string out, err;
+};
+
+TEST_F(Program, ExitStatusTellsPassFailureAndMisuseApart) {
+    EXPECT_EQ(run("start\r\nprint scene\r\n"), 0);
+    EXPECT_EQ(out + err, "\"Hall\"\n");
+
+    EXPECT_EQ(run("start\nexpect Cam:x == 1\nprint scene"), 1);
+    EXPECT_EQ(out + err, "play/a.play:2: expect Cam:x == 1: found 0\n");
+
+    EXPECT_EQ(run("start\nprint scene\njump"), 2);
+    EXPECT_EQ(out, "");
+    for (const char* misuse : {"", "fly", "run", "run missing.play", "run play", "kinds --all", "check"}) {
+        EXPECT_EQ(drive(misuse), 2) << misuse;
+    }
+    EXPECT_EQ(drive("--help"), 0);
+}
+
+TEST_F(Program, ALoggedErrorFailsARunAndAWarningOnlyAStrictOne) {
+    folder.write("content/scenes/Warns.yaml", "objects: [{name: A, components: {ClipPlayer: {}}}]");
+    const char* warns = "scene Warns\ncall A:ClipPlayer.play \"Missing\"";
+    EXPECT_EQ(run(warns), 0) << err;
+    EXPECT_EQ(run(warns, "--strict"), 1);
+    EXPECT_THAT(err, HasSubstr("play/a.play:2:"));
+
+    folder.write("file", "");
+    EXPECT_EQ(run("pref a 1", "--data file/below"), 1);
+}
+
+TEST_F(Program, IncludesAreRelativeToTheirScriptAndMayNotLoop) {
+    folder.write("play/steps/b.play", "include c.play\ninclude c.play");
+    folder.write("play/steps/c.play", "print quit");
+    EXPECT_EQ(run("include steps/b.play"), 0);
+    EXPECT_EQ(out, "false\nfalse\n");
+
+    folder.write("play/steps/c.play", "\ninclude ../a.play");
+    EXPECT_EQ(run("include steps/b.play"), 2);
+    EXPECT_THAT(err, HasSubstr("play/steps/c.play:2: ../a.play includes itself"));
+}
+
+TEST_F(Program, PreferencesOutliveARunOnlyInADataFolder) {
+    EXPECT_EQ(run("pref lang \"fa\"", "--data saves"), 0);
+    EXPECT_EQ(run("expect pref:lang == \"fa\"", "--data saves"), 0);
+    EXPECT_EQ(run("expect pref:lang == none"), 0);
+}
+
+TEST_F(Program, CheckListsEveryErrorOnce) {
+    EXPECT_EQ(drive("check content"), 0);
+
+    folder.write("content/templates/shared.yaml", "name: A\ncomponents: {Camra: {}}");
+    folder.write("content/templates/unused.yaml", "name: A\npositon: [0, 0]");
+    folder.write("content/scenes/A.yaml", "objects: [{use: templates/shared.yaml}]");
+    folder.write("content/scenes/B.yaml", "objects: [{use: templates/shared.yaml}]");
+    folder.write("content/skins/skin.yaml", "label: {fontSiz: 3}");
+    folder.write("content/skins/style.yaml", "fontSiz: 3");
+    folder.write("content/clips/a.yaml", "nonsense: 1");
+    folder.write("content/animators/a.yaml", "nonsense: 1");
+    folder.write("content/sounds/cut.wav", "RIFF");
+    EXPECT_EQ(drive("check content"), 1);
+    for (const char* place :
+         {"templates/shared.yaml:2:", "templates/unused.yaml:2:", "skins/skin.yaml:1:", "skins/style.yaml:1:",
+          "clips/a.yaml:1:", "animators/a.yaml:1:", "sounds/cut.wav:"}) {
+        EXPECT_THAT('\n' + out, HasSubstr(fmt::format("\n{}", place)));
+    }
+    EXPECT_EQ(std::ranges::count(out, '\n'), 7) << out;
+}
+
+TEST_F(Program, KindsListsFieldsWithTheirDefaultsAndMethods) {
+    EXPECT_EQ(drive("kinds"), 0);
+    EXPECT_THAT(out, AllOf(HasSubstr("\nCamera\nCamera.main=false\nCamera.size=5\n"),
+                           HasSubstr("\nTextMesh.text=\"\"\n"), HasSubstr("\nAudioSource.play()\n")));
+}
+
+}  // namespace
+}  // namespace gloam
