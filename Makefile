@@ -1,0 +1,53 @@
+# Short names for the CMake presets. Each first installs the Debian packages it needs, if any are missing.
+#
+#   make play      build the game and start it; ARGS="--fullscreen" passes options
+#   make build     the optimised build/gloam and build/gloam-drive
+#   make test      test-unit (under the sanitizers), then test-play (walkthroughs and the real window)
+#   make lint      formatting, the direction of includes, and cppcheck
+#   make format    rewrite the sources in the project's style
+#   make clean     remove build/
+
+JOBS ?= $(shell nproc)
+
+SOURCES = $(shell find $(wildcard src tools tests bench) -name '*.h' -o -name '*.cpp')
+# Both make builds quicker, and neither is needed.
+SPEEDUPS = -DCMAKE_CXX_COMPILER_LAUNCHER=$(shell command -v ccache) \
+           -DCMAKE_EXE_LINKER_FLAGS=$(if $(shell command -v mold),-fuse-ld=mold)
+
+define build-preset
+cmake --preset $(1) --log-level=WARNING $(SPEEDUPS) >/dev/null
+cmake --build --preset $(1) --parallel $(JOBS)
+endef
+
+.PHONY: build play test test-unit test-play lint format clean packages-play packages-test packages-lint
+.NOTPARALLEL:
+
+build: packages-play
+	$(call build-preset,release)
+
+play: build
+	build/gloam $(ARGS)
+
+test: test-unit test-play
+
+test-unit: packages-test
+	$(call build-preset,sanitize)
+	ctest --preset unit --parallel $(JOBS)
+
+test-play: packages-test build
+	ctest --preset play --parallel $(JOBS)
+
+lint: packages-lint
+	@clang-format --dry-run --Werror $(SOURCES)
+	tools/check-layers
+	cppcheck -j $(JOBS) --quiet --error-exitcode=1 --std=c++20 --language=c++ --enable=warning,portability \
+	    --inline-suppr --library=tools/cppcheck.cfg --template=gcc src tools
+
+format: packages-lint
+	@clang-format -i $(SOURCES)
+
+clean:
+	rm -rf build
+
+packages-play packages-test packages-lint:
+	@tools/install-packages $(@:packages-%=%)

@@ -1,0 +1,15 @@
+# Tests of the finished programs. They need nothing else built, so they exist in every build folder.
+# Those labelled "play" are long, and `make test` runs them with the optimised programs.
+
+if(EXISTS ${PROJECT_SOURCE_DIR}/content/scenes)
+    add_test(NAME content COMMAND gloam-drive check content WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+endif()
+
+# A script in a steps/ folder is only ever included by others.
+file(GLOB_RECURSE scripts CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_LIST_DIR} ${CMAKE_CURRENT_LIST_DIR}/play/*.play)
+list(FILTER scripts EXCLUDE REGEX "/steps/")
+foreach(script ${scripts})
+    add_test(NAME ${script} COMMAND gloam-drive run tests/${script} --strict --content content
+             WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+    set_tests_properties(${script} PROPERTIES LABELS play)
+endforeach()
