@@ -2,8 +2,11 @@
 
 #include <coroutine>
 #include <exception>
+#include <optional>
 #include <type_traits>
 #include <utility>
+
+#include "engine/base/ref.h"
 
 namespace gloam {
 
@@ -28,6 +31,13 @@ public:
     using Handle = std::coroutine_handle<promise_type>;
 
     struct promise_type {
+        promise_type() = default;
+        // A routine may be another component's method, and must not outlive that one either.
+        template <std::derived_from<Referable> Subject>
+        explicit promise_type(const Subject& self, const auto&...) : subject(AnyRef(&self)) {}
+
+        std::optional<AnyRef> subject;
+
         // Routines that await one another form a chain. The outermost keeps the state of the whole.
         promise_type* outermost = this;
         Handle innermost = Handle::from_promise(*this);

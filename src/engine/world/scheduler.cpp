@@ -19,7 +19,12 @@ void Scheduler::dropStopped() {
 
 bool Scheduler::stopped(const Running& running) {
     const Component* owner = running.owner.pointer();
-    return !owner || !owner->object().active() || owner->object().activation() != running.activation;
+    if (!owner || !owner->object().active() || owner->object().activation() != running.activation)
+        return true;
+    for (auto link = running.routine.handle_.promise().innermost; link; link = link.promise().caller) {
+        if (link.promise().subject && !*link.promise().subject) return true;
+    }
+    return false;
 }
 
 bool Scheduler::due(const Running& running, bool endOfFrame) const {
