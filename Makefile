@@ -37,11 +37,12 @@ test-unit: packages-test
 test-play: packages-test build
 	ctest --preset play --parallel $(JOBS)
 
+# cppcheck cannot parse all of C++20, and syntax is the compiler's business.
 lint: packages-lint
 	@clang-format --dry-run --Werror $(SOURCES)
 	tools/check-layers
 	cppcheck -j $(JOBS) --quiet --error-exitcode=1 --std=c++20 --language=c++ --enable=warning,portability \
-	    --inline-suppr --library=tools/cppcheck.cfg --template=gcc src tools
+	    --inline-suppr --suppress=syntaxError --library=tools/cppcheck.cfg --template=gcc src tools
 
 format: packages-lint
 	@clang-format -i $(SOURCES)
