@@ -1,8 +1,211 @@
-#include "support/stage.h"
+#include "probe.h"
+
 namespace gloam {
-TEST(Smoke, Loads) {
-    Stage s;
-    s.load("\n  - {name: A, components: {Sprite: , Camera: {main: true}}}");
-    EXPECT_EQ(s.world().drawList().items.size(), 1u);
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+using LifeCycle = ProbeTest;
+using Scenes = ProbeTest;
+using Time = ProbeTest;
+
+TEST_F(LifeCycle, AFrameRunsItsStagesInOrder) {
+    writeScene("Next", "[{name: N, components: {Probe: {}}}]");
+    load(R"(
+      - {name: Cam, components: {Camera: {}}}
+      - {name: Zone, components: {BoxCollider: {size: [3, 3], trigger: true}}}
+      - {name: A, components: {Probe: {}, Sprite: {enabled: false}, BoxCollider: {}, RigidBody: {gravity: 0}}})");
+    frames(2);
+    get<Sprite>("A").setEnabled(true);
+    Probe& a = probe("A");
+    a.start(a.after(endOfFrame(), "end"));
+    a.start(a.after(nextFrame(), "routine"));
+    a.loadScene("Next");
+    world().input().fingerDown(0, {400, 240});
+    infos.clear();
+    world().frame(Clock::kFixedStep);
+    EXPECT_THAT(infos, ElementsAre("A fixed", "A stay", "A tap", "A frame", "A routine", "A animate",
+                                   "A late", "A visible", "A gui", "A gui", "A gui", "A end", "A disable",
+                                   "A destroy", "N create", "N enable"));
 }
+
+TEST_F(LifeCycle, AllAreCreatedThenEnabledThenStarted) {
+    load(R"(
+      - {name: A, components: {Probe: {}}}
+      - {name: Off, components: {Probe: {enabled: false}}}
+      - {name: Hidden, active: false, children: [{name: Inner, components: {Probe: {}}}]}
+      - {name: B, components: {Probe: {}}})");
+    EXPECT_THAT(life(), ElementsAre("A create", "Off create", "B create", "A enable", "B enable", "A start",
+                                    "B start"));
+
+    object("Hidden").setActive(true);
+    EXPECT_THAT(life(), ElementsAre("Inner create", "Inner enable"));
+    frames();
+    object("Hidden").setActive(false);
+    object("Hidden").setActive(true);
+    frames();
+    EXPECT_THAT(life(), ElementsAre("Inner start", "Inner disable", "Inner enable"));
+}
+
+TEST_F(LifeCycle, WhatWakesInMidFrameStartsBeforeItsNextStage) {
+    load("[{name: A, components: {Probe: {}}}, {name: B, active: false, components: {Probe: {}}}]");
+    probe("A").on["frame"] = [&] { object("B").setActive(true); };
+    infos.clear();
+    frames();
+    EXPECT_THAT(noted({"start", "frame", "late"}), ElementsAre("A frame", "B start", "A late", "B late"));
+}
+
+TEST_F(LifeCycle, ADisabledComponentGetsCallsButNoSteps) {
+    load(R"(
+      - {name: Cam, components: {Camera: {}}}
+      - {name: A, components: {Probe: {enabled: false}, Sprite: {}, BoxCollider: {}}})");
+    world().input().fingerDown(0, {400, 240});
+    frames(3);
+    EXPECT_THAT(infos, ElementsAre("A create", "A visible", "A tap"));
+}
+
+TEST_F(LifeCycle, LookupsFindActiveObjectsButAnyComponent) {
+    load(R"(
+      - {name: Twin, tag: pair, active: false}
+      - {name: Twin, tag: pair, position: [1, 0], components: {Sprite: {enabled: false}}}
+      - {name: Twin, tag: pair, position: [2, 0]})");
+    EXPECT_EQ(world().find("Twin")->x(), 1);
+    EXPECT_EQ(world().findAllTagged("pair").size(), 2);
+    EXPECT_TRUE(world().findTagged("pair")->get<Renderer>());
+    EXPECT_TRUE(world().find("Twin")->get("Sprite"));
+    EXPECT_FALSE(world().find("Nobody"));
+}
+
+TEST_F(LifeCycle, DestructionWaitsForTheEndOfTheFrameAndEmptiesReferences) {
+    load(R"(
+      - {name: A, components: {Probe: {other: Child, peer: Child}}}
+      - {name: B, children: [{name: Child, components: {Probe: {}}}]}
+      - {name: Asleep, active: false, components: {Probe: {}}})");
+    Probe& a = probe("A");
+    const Ref<Object> asleep = object("Asleep");
+    asleep->destroy(0.5f);
+    object("B").destroy();
+    object("Child").destroy();
+    infos.clear();
+    frames();
+    EXPECT_THAT(noted({"late", "disable", "destroy"}),
+                ElementsAre("A late", "Child late", "Child disable", "Child destroy"));
+    EXPECT_FALSE(a.other || a.peer || world().find("B"));
+
+    frames(28);
+    EXPECT_TRUE(asleep);
+    frames();
+    EXPECT_FALSE(asleep);
+    EXPECT_THAT(life(), IsEmpty()) << "what was never created is not told of its end";
+
+    a.remove();
+    frames();
+    EXPECT_THAT(life(), ElementsAre("A disable", "A destroy"));
+    EXPECT_FALSE(object("A").get<Probe>());
+}
+
+TEST_F(LifeCycle, ADestroyStepMayDestroyOthersAndCannotHandOutItsOwnObject) {
+    load("[{name: A, components: {Probe: {}}}, {name: B, components: {Probe: {}}}, {name: Stray}]");
+    probe("A").on["destroy"] = [&] {
+        object("B").destroy();
+        object("Stray").setParent(object("A"));
+        world().create("Late", object("A")).add<Probe>();
+    };
+    object("A").destroy();
+    infos.clear();
+    frames();
+    EXPECT_THAT(life(), ElementsAre("A disable", "A destroy", "B disable", "B destroy"));
+    EXPECT_FALSE(object("Stray").parent());
+    EXPECT_THAT(world().findAll("Late"), IsEmpty());
+}
+
+TEST_F(LifeCycle, FollowingAnEmptyReferenceIsLoggedOnceAndTheGameGoesOn) {
+    load("[{name: A, components: {Probe: {}}}, {name: B, components: {Probe: {}}}]");
+    probe("A").on["frame"] = [&] { probe("A").other->setX(1); };
+    infos.clear();
+    frames(2);
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("Test: A:Probe: ")));
+    EXPECT_THAT(noted({"frame"}), ElementsAre("A frame", "B frame", "A frame", "B frame"));
+}
+
+TEST_F(LifeCycle, StepsThatSetOneAnotherOffAreCutShort) {
+    load("[{name: A, components: {Probe: {}}}]");
+    Probe& a = probe("A");
+    a.on["enable"] = [&] { a.setEnabled(false); };
+    a.on["disable"] = [&] { a.setEnabled(true); };
+    a.setEnabled(false);
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("without end")));
+}
+
+TEST_F(Scenes, TheLastLoadWinsAndAFaultyOneLeavesTheSceneRunning) {
+    writeScene("Broken", "[{name: X, components: {Probe: {}, Sprit: {}}}]");
+    writeScene("Other");
+    load("[{name: A, components: {Probe: {}}}]");
+    infos.clear();
+    for (const char* refused : {"Broken", "../scenes/Other"}) {
+        world().loadScene("Other");
+        world().loadScene(refused);
+        frames(2);
+        EXPECT_EQ(takeErrors().size(), 1);
+        EXPECT_EQ(world().sceneName(), "Test");
+    }
+    EXPECT_THAT(life(), IsEmpty());
+
+    world().loadScene(1);
+    EXPECT_EQ(world().sceneName(), "Test");
+    frames();
+    EXPECT_EQ(world().sceneName(), "Other");
+    EXPECT_EQ(world().sceneIndex(), 1);
+}
+
+TEST_F(Scenes, NothingInASceneThatIsBeingLeftIsActivated) {
+    writeScene("Next");
+    load("[{name: A, components: {Probe: {other: B}}}, {name: B, active: false, components: {Probe: {}}}]");
+    probe("A").on["disable"] = [&] {
+        probe("A").other->setActive(true);
+        world().create("Late").add<Probe>();
+    };
+    infos.clear();
+    world().enterScene("Next");
+    EXPECT_THAT(life(), ElementsAre("A disable", "A destroy"));
+    EXPECT_THAT(world().objectNames(), IsEmpty());
+}
+
+TEST_F(Scenes, AKeptObjectOutlivesItsSceneWithItsChildrenAndRoutines) {
+    writeScene("Next");
+    load(R"(
+      - {name: Holder, position: [3, 0], children: [
+          {name: Kept, components: {Probe: {other: Holder}}, children: [{name: Child}]}]})");
+    Probe& kept = probe("Kept");
+    kept.object().keepAcrossScenes();
+    kept.start(kept.after(seconds(0.1f), "woke"));
+    kept.clock().setScale(0.5f);
+    kept.loadScene("Next");
+    infos.clear();
+    wait(0.3f);
+    EXPECT_THAT(noted({"woke", "disable", "start"}), ElementsAre("Kept woke"));
+    EXPECT_FALSE(kept.other);
+    EXPECT_EQ(object("Child").x(), 3);
+    EXPECT_EQ(kept.clock().scale(), 0.5f);
+}
+
+TEST_F(Time, AFrameIsCappedThenScaledAndALongLoadIsNotALongFrame) {
+    load("[{name: A, components: {Probe: {}}}]");
+    Clock& clock = world().clock();
+    clock.setScale(3);
+    infos.clear();
+    world().frame(10);
+    EXPECT_FLOAT_EQ(clock.frameTime(), 1);
+    EXPECT_EQ(noted({"fixed"}).size(), 50);
+
+    world().enterScene("Test");
+    world().frame(10);
+    EXPECT_FLOAT_EQ(clock.realFrameTime(), 1.0f / 60);
+    world().frame(std::nanf(""));
+    EXPECT_EQ(clock.frameTime(), 0);
+}
+
+}  // namespace
 }  // namespace gloam

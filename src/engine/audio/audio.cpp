@@ -46,7 +46,7 @@ void Audio::playAt(std::string_view cue, Ref<Object> place, CueOptions options) 
     voice.place = std::move(place);
     voice.settings = {entry->volume * options.volume, entry->pitch, 0, entry->loop};
     voice.delay = options.delay;
-    voice.position = std::max(options.startTime, 0.0f);
+    voice.position = options.startTime > 0 ? options.startTime : 0;
 }
 
 void Audio::stop(std::string_view cue, float fadeTime) {

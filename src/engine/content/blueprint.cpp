@@ -8,7 +8,8 @@
 namespace gloam {
 namespace {
 
-// Templates that use templates multiply; this keeps a few small files from filling the memory.
+// Templates that use templates multiply; this keeps a few small files from filling the memory or
+// taking for ever. An override counts as an object too.
 constexpr std::size_t kMostObjects = 200'000;
 
 void findByName(Blueprint& root, std::size_t childCount, std::string_view name,
@@ -51,7 +52,7 @@ public:
             if (const Node* name = child->find("name")) findByName(parent, inherited, name->text, same);
             if (same.size() > 1) {
                 reader_.error(*child, fmt::format("the template has {} objects of this name", same.size()));
-            } else if (same.empty() && ++objects_ > kMostObjects) {
+            } else if (++objects_ > kMostObjects) {
                 if (objects_ == kMostObjects + 1) reader_.error(*child, "there are too many objects");
                 return;
             } else {

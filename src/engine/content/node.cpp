@@ -151,7 +151,8 @@ private:
 };
 
 Document::Document(std::string file, const std::string& text) : file_(std::move(file)) {
-    std::istringstream stream(text);
+    // The parser takes an unclosed quote for a long text, unless the file ends in the middle of a line.
+    std::istringstream stream(text.ends_with('\n') ? text + '#' : text);
     Builder builder(*this);
     try {
         YAML::Parser parser(stream);

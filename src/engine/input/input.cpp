@@ -41,7 +41,9 @@ bool Input::apply(InputEvent& event) {
 bool Input::applyToFinger(InputEvent& event) {
     const auto touch = std::ranges::find(touches_, event.which, &Touch::finger);
     if (touch == touches_.end()) {
-        if (event.what == What::FingerDown) beginTouch(event);
+        if (event.what != What::FingerDown) return true;
+        if (released()) return false;  // in the next frame it can be the primary button
+        beginTouch(event);
         return true;
     }
     if (touch->phase == Phase::Began || touch->phase == Phase::Ended) return false;

@@ -18,7 +18,8 @@ constexpr std::string_view kLastLine = "# end\n";
 
 std::string inQuotes(std::string_view text) {
     std::string result = "\"";
-    for (const unsigned char byte : text) {
+    // One byte that is not UTF-8 would make the whole file count as damaged.
+    for (const unsigned char byte : fromUnits(toUnits(text))) {
         if (byte == '"' || byte == '\\') result += '\\';
         result += byte < 0x20 || byte == 0x7F ? fmt::format("\\x{:02x}", byte) : std::string(1, byte);
     }

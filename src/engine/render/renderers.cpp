@@ -32,7 +32,7 @@ Renderer::Rank Renderer::rank() {
         layerRank_ = world().pack().layerRank(layer);
     }
     const float z = object().frame().origin.z;
-    return {layerRank_, order, std::isnan(z) ? 0 : -z, serial_};
+    return {layerRank_, order, std::isnan(z) ? 0 : -z, creationOrder()};
 }
 
 Vec2 Sprite::extent() const {

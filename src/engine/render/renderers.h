@@ -1,6 +1,7 @@
 #pragma once
 
 #include <compare>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,7 @@ public:
         int layer = 0;
         int order = 0;
         float nearness = 0;
-        unsigned serial = 0;
+        unsigned creationOrder = 0;
         auto operator<=>(const Rank&) const = default;
     };
 
@@ -40,9 +41,8 @@ private:
     friend class Scenery;
 
     bool visible_ = false;
-    unsigned serial_ = 0;
     int layerRank_ = 0;
-    std::string rankedLayer_;
+    std::optional<std::string> rankedLayer_;
 };
 
 class Sprite final : public Renderer {

@@ -18,7 +18,6 @@ bool Scenery::Frustum::overlaps(const Bounds& box) const {
 }
 
 void Scenery::add(Renderer& renderer) {
-    renderer.serial_ = ++serials_;
     renderers_.push_back({renderer, {}});
 }
 

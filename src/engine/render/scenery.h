@@ -50,7 +50,6 @@ private:
     std::vector<Frustum> views_;
     std::vector<Entry> renderers_;  // kept in drawing order, which seldom changes
     std::vector<Renderer*> changed_;
-    unsigned serials_ = 0;
 };
 
 }  // namespace gloam

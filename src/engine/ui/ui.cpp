@@ -36,10 +36,13 @@ Frame Ui::toOverlay() const {
 }
 
 std::span<UiElement* const> Ui::stacked() {
+    const auto rank = [](const UiElement* element) {
+        return std::pair(element->order, element->creationOrder());
+    };
     stacked_.clear();
     for (const Ref<UiElement>& element : elements_.members()) {
         if (!element->live()) continue;
-        stacked_.insert(std::ranges::upper_bound(stacked_, element->order, {}, &UiElement::order),
+        stacked_.insert(std::ranges::upper_bound(stacked_, rank(element.pointer()), {}, rank),
                         element.pointer());
     }
     return stacked_;

@@ -83,6 +83,8 @@ public:
     Object& object() const { return *object_; }
     World& world() const { return object_->world(); }
     const Kind& kind() const { return *kind_; }
+    // Greater for a component that is listed or made later, whenever it first becomes active.
+    unsigned creationOrder() const { return creationOrder_; }
 
     bool enabled() const { return enabled_; }
     void setEnabled(bool on);
@@ -137,6 +139,7 @@ private:
     Object* object_ = nullptr;
     const Kind* kind_ = nullptr;
     TypeId type_ = nullptr;
+    unsigned creationOrder_ = 0;
     unsigned repeatRound_ = 0;
     bool enabled_ = true;
     bool created_ = false;

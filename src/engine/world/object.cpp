@@ -71,6 +71,7 @@ void Object::setParent(Ref<Object> parent) {
     for (const Object* ancestor = parent.pointer(); ancestor; ancestor = ancestor->parent_) {
         if (ancestor == this) throw std::invalid_argument("an object cannot be its own ancestor");
     }
+    if (parent && parent->leaving_) return;
     const Vec3 place = position();
     const Quat turn = rotation();
     detachFromParent();
@@ -101,7 +102,9 @@ Ref<Component> Object::get(std::string_view kindName) const {
 }
 
 Component& Object::attach(const Kind& kind) {
-    return *components_.emplace_back(kind.create(*this));
+    Component& component = *components_.emplace_back(kind.create(*this));
+    component.creationOrder_ = ++world_.componentsMade_;
+    return component;
 }
 
 Component& Object::add(TypeId type, std::string_view kindName) {

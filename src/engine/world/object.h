@@ -40,7 +40,7 @@ public:
 
     Ref<Object> parent() const { return parent_; }
     const std::vector<Object*>& children() const { return children_; }
-    // Keeps the place and rotation in the world.
+    // Keeps the place and rotation in the world. A parent that is being destroyed takes no more children.
     void setParent(Ref<Object> parent);
     // Follows a path such as "Body/Arm". Each step names a child or, failing that, any descendant.
     Ref<Object> descendant(std::string_view path);

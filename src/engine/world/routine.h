@@ -33,7 +33,9 @@ public:
     struct promise_type {
         promise_type() = default;
         // A routine may be another component's method, and must not outlive that one either.
-        template <std::derived_from<Referable> Subject>
+        // g++ 12 deduces a reference type for a method's object, even from `const Subject&`.
+        template <class Subject>
+        requires std::derived_from<std::remove_cvref_t<Subject>, Referable>
         explicit promise_type(const Subject& self, const auto&...) : subject(AnyRef(&self)) {}
 
         std::optional<AnyRef> subject;

@@ -177,6 +177,7 @@ private:
 
     std::string sceneName_;
     std::optional<std::string> nextScene_;
+    unsigned componentsMade_ = 0;
     int nesting_ = 0;
     bool justLoaded_ = false;
     bool leavingScene_ = false;

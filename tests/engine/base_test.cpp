@@ -1,0 +1,54 @@
+#include <set>
+
+#include "engine/content/xml.h"
+#include "support/stage.h"
+
+namespace gloam {
+namespace {
+
+TEST(RandomNumbers, RangesKeepToTheirBoundsAndASeedRepeats) {
+    Random random, twin;
+    random.seed(7);
+    twin.seed(7);
+    EXPECT_EQ(random.range(0, 1), twin.range(0, 1));
+
+    std::set<int> wholes;
+    for (int i = 0; i < 200; ++i) {
+        wholes.insert(random.whole(-1, 2));
+        EXPECT_NEAR(random.range(5, 3), 4, 1);
+    }
+    EXPECT_THAT(wholes, testing::ElementsAre(-1, 0, 1));
+    EXPECT_EQ(random.whole(4, 4), 4);
+    EXPECT_THROW(random.pick(std::vector<int>()), std::out_of_range);
+}
+
+TEST(Texts, LengthsCountSixteenBitUnits) {
+    const std::string text = "aش中😀";
+    EXPECT_EQ(unitCount(text), 5);
+    EXPECT_EQ(fromUnits(toUnits(text)), text);
+    EXPECT_EQ(fromUnits(toUnits(text).substr(0, 4)), "aش中\uFFFD");
+    EXPECT_EQ(fromUnits(toUnits("a\xFF")), "a\uFFFD");
+}
+
+TEST(Xml, GivesElementsAttributesAndText) {
+    const auto root = parseXml(
+        "\xEF\xBB\xBF<?xml version='1.0'?><!-- note -->"
+        "<lines lang='فا'><line>a &amp; <b>b</b> <![CDATA[<c>]]></line><line/></lines>");
+    ASSERT_TRUE(root);
+    EXPECT_THAT(root->attribute("lang"), testing::Pointee(std::string("فا")));
+    EXPECT_FALSE(root->attribute("missing"));
+    ASSERT_EQ(root->children.size(), 2);
+    EXPECT_EQ(root->children[0].text, "a & b <c>");
+}
+
+TEST(Xml, RefusesWhatIsMalformedOrBottomless) {
+    std::string deep;
+    for (const char* tag : {"<a>", "</a>"}) {
+        for (int i = 0; i < 50'000; ++i) deep += tag;
+    }
+    for (const char* text : {"", "words", "<a><b></a>", "<a x=1/>"}) EXPECT_FALSE(parseXml(text)) << text;
+    EXPECT_FALSE(parseXml(deep));
+}
+
+}  // namespace
+}  // namespace gloam

@@ -1,0 +1,201 @@
+#include <fmt/format.h>
+
+#include "probe.h"
+
+namespace gloam {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+class Templates : public ProbeTest {
+protected:
+    Templates() {
+        write("templates/door.yaml", R"(
+          name: Door
+          tag: doors
+          position: [1, 2]
+          components: {Probe: {number: 1, text: shut, other: Handle}}
+          children:
+            - {name: Leaf, children: [{name: Handle, components: {Probe: {peer: Door, other: Player}}}]})");
+    }
+};
+
+TEST_F(Templates, WhatFollowsUseOverridesFieldByField) {
+    load(R"(
+      - {name: Player}
+      - use: templates/door.yaml
+        name: Front
+        components: {Probe: [{number: 2}, {number: 3, enabled: false}], Sprite: {}}
+        children: [{name: Handle, active: false}, {name: Bell}])");
+    const Object& front = object("Front");
+    EXPECT_EQ(front.tag(), "doors");
+    EXPECT_EQ(front.position(), Vec3(1, 2, 0));
+    EXPECT_EQ(probe("Front").number, 2);
+    EXPECT_EQ(probe("Front").text, "shut");
+    ASSERT_EQ(front.components().size(), 3);
+    EXPECT_FALSE(front.components()[1]->enabled());
+    EXPECT_FALSE(object("Front/Leaf/Handle").active());
+    EXPECT_EQ(front.children().size(), 2);
+}
+
+TEST_F(Templates, ReferencesLookInTheirOwnCopyFirstEvenWhenItIsRenamed) {
+    load(R"(
+      - {use: templates/door.yaml, name: Front}
+      - {use: templates/door.yaml, name: Back, components: {Probe: {peer: Door}}}
+      - {name: Door, active: false, components: {Probe: {other: Back/Handle}}}
+      - {name: Player})");
+    for (const std::string door : {"Front", "Back"}) {
+        EXPECT_TRUE(probe(door).other.is(object(door + "/Handle")));
+        EXPECT_TRUE(probe(door + "/Handle").peer.is(probe(door)));
+        EXPECT_TRUE(probe(door + "/Handle").other.is(object("Player")));
+    }
+    EXPECT_TRUE(probe("Back").peer.is(probe("Door"))) << "the scene does not know the template's names";
+    EXPECT_TRUE(probe("Door").other.is(object("Back/Handle")));
+}
+
+TEST_F(Templates, ASpawnedCopyIsPlacedWiredAndAwakeAtOnce) {
+    load("[{name: Player, components: {Probe: {prefab: templates/door.yaml}}}]");
+    const Probe& maker = probe("Player");
+    maker.spawn(maker.prefab, Vec3(0));
+    infos.clear();
+    Object& second = maker.spawn(maker.prefab, {5, 6, 0}, 90);
+    EXPECT_THAT(life(), ElementsAre("Door create", "Handle create", "Door enable", "Handle enable"));
+    EXPECT_EQ(second.position(), Vec3(5, 6, 0));
+    EXPECT_FLOAT_EQ(second.angle(), 90);
+    const Ref<Probe> handle = second.descendant("Handle")->get<Probe>();
+    EXPECT_EQ(handle->peer, second.get<Probe>());
+    EXPECT_TRUE(handle->other.is(object("Player")));
+}
+
+TEST_F(Templates, OneMayNameItselfAsSomethingToSpawn) {
+    write("templates/cell.yaml", "{name: Cell, components: {Probe: {prefab: templates/cell.yaml}}}");
+    load("[{use: templates/cell.yaml}]");
+    EXPECT_TRUE(probe("Cell").spawn(probe("Cell").prefab, Vec3(0)).get<Probe>()->prefab);
+}
+
+std::vector<std::string> errorsOf(Stage& stage, std::string_view objects) {
+    stage.kinds.add<Probe>();
+    stage.writeScene("Test", objects);
+    EXPECT_FALSE(stage.world().enterScene("Test"));
+    EXPECT_THAT(stage.infos, IsEmpty()) << "nothing of a refused scene may run";
+    return stage.takeErrors();
+}
+
+TEST(BadContent, EachFaultIsNamedWithItsFileAndLine) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"{nam: A}", "an object has no key 'nam' (did you mean 'name'?)"},
+        {"just words", "expected a map, not 'just words'"},
+        {"{name: A, name: B}", "duplicate key 'name'"},
+        {"{[a]: b}", "a key must be a plain name"},
+        {"{name: \"\xFF\"}", "not UTF-8"},
+        {"{name: A]", "illegal flow end"},
+        {"&loop {children: [*loop]}", "this alias makes a cycle"},
+        {std::string(5000, '[') + std::string(5000, ']'), "nested too deeply"},
+        {"{children: {name: A}}", "expected a list, not a map"},
+        {"{active: maybe}", "not 'maybe'"},
+        {"{position: [1]}", "not a list of 1"},
+        {"{position: [.nan, 0]}", "not '.nan'"},
+        {"{rotation: inf}", "not 'inf'"},
+        {"{scale: [1e39, 1]}", "not '1e39'"},
+        {"{components: {Sprit: {}}}", "there is no component kind 'Sprit' (did you mean 'Sprite'?)"},
+        {"{components: {Probe: {numbr: 1}}}", "Probe has no field 'numbr' (did you mean 'number'?)"},
+        {"{components: {Probe: {number: 1.5}}}", "not '1.5'"},
+        {"{components: {Probe: {number: 3000000000}}}", "not '3000000000'"},
+        {"{components: {Probe: {text: [a]}}}", "not a list of 1"},
+        {"{components: {TextMesh: {align: UperLeft}}}", "(did you mean 'UpperLeft'?)"},
+        {"{components: {Probe: {other: Playr}}}", "there is no object 'Playr' (did you mean 'Player'?)"},
+        {"{components: {Probe: {other: Player/Arm}}}", "there is no object 'Player/Arm'"},
+        {"{name: Player, components: {Probe: {other: Player}}}", "'Player' matches 2 objects"},
+        {"{components: {Probe: {peer: Player}}}", "'Player' has no Probe"},
+        {"{use: templates/none.yaml}", "there is no file 'templates/none.yaml' in the pack"},
+        {"{use: scenes}", "there is no file 'scenes'"},
+        {"{components: {Sprite: {image: scenes/Test.yaml}}}", "is not a PNG or SVG"},
+        {"{components: {AudioSource: {clip: scenes/Test.yaml}}}", "is not a WAV, OGG or FLAC"},
+    };
+    for (const auto& [object, error] : cases) {
+        Stage stage;
+        EXPECT_THAT(errorsOf(stage, "\n- {name: Player}\n- " + object),
+                    ElementsAre(AllOf(StartsWith("scenes/Test.yaml:3: "), HasSubstr(error))));
+    }
+}
+
+TEST(BadContent, AllErrorsComeAtOnceWithThoseOfTemplatesToSpawn) {
+    Stage stage;
+    stage.write("shot.yaml", "name: Shot\ncomponents: {Probe: {other: Nobody}}");
+    EXPECT_THAT(errorsOf(stage, R"(
+                  - {tagg: x}
+                  - {components: {Probe: {number: many, prefab: shot.yaml}}})"),
+                ElementsAre(StartsWith("scenes/Test.yaml:2: "), StartsWith("scenes/Test.yaml:3: "),
+                            StartsWith("shot.yaml:2: there is no object 'Nobody'")));
+}
+
+TEST(BadContent, AnUnclosedQuoteDoesNotSwallowTheRestOfTheFile) {
+    Stage stage;
+    EXPECT_THAT(errorsOf(stage, "\n- name: \"A\n- name: B\n"), ElementsAre(StartsWith("scenes/Test.yaml:")));
+}
+
+TEST(BadContent, ATemplateCycleIsFound) {
+    Stage stage;
+    stage.write("a.yaml", "children: [{use: b.yaml}]");
+    stage.write("b.yaml", "name: B\nuse: a.yaml");
+    EXPECT_THAT(errorsOf(stage, "[{use: a.yaml}]"),
+                ElementsAre("b.yaml:2: 'a.yaml' uses itself: that is a cycle"));
+}
+
+TEST(BadContent, AliasesCannotMultiplyWithoutBound) {
+    std::string objects = "\n- &n0 {}";
+    for (int n = 1; n < 40; ++n) objects += fmt::format("\n- &n{0} {{children: [*n{1}, *n{1}]}}", n, n - 1);
+    Stage stage;
+    EXPECT_THAT(errorsOf(stage, objects), ElementsAre(HasSubstr("aliases repeat too much")));
+}
+
+TEST(BadContent, TemplatesCannotMultiplyWithoutBoundEvenAsOverrides) {
+    Stage stage;
+    std::string chain = "{name: A, children: [{name: A}]}";
+    for (int n = 0; n < 12; ++n) {
+        const std::vector<std::string> overrides(10, fmt::format("{{name: A, use: t{}.yaml}}", n + 1));
+        stage.write(fmt::format("t{}.yaml", n), fmt::format("children: [{}]", fmt::join(overrides, ", ")));
+        chain = fmt::format("{{name: A, children: [{}]}}", chain);
+    }
+    stage.write("t12.yaml", "{}");
+    stage.write("chain.yaml", chain);
+    EXPECT_THAT(errorsOf(stage, "[{use: chain.yaml, children: [{name: A, use: t0.yaml}]}]"),
+                ElementsAre(HasSubstr("too many objects")));
+}
+
+TEST(BadContent, NoPathLeavesThePack) {
+    const TemporaryFolder folder;
+    folder.write("pack-private/secret.yaml", "{}");
+    folder.write("pack/scenes/Hall.yaml", "");
+    const auto secret = folder.path() / "pack-private/secret.yaml";
+    std::filesystem::create_symlink(secret, folder.path() / "pack/link.yaml");
+    std::filesystem::create_directory_symlink(secret.parent_path(), folder.path() / "pack/linked");
+
+    const Kinds kinds;
+    const Pack pack(folder.path() / "pack", kinds);
+    EXPECT_TRUE(pack.locate("scenes/../scenes/Hall.yaml"));
+    for (const char* path :
+         {"../pack-private/secret.yaml", "link.yaml", "linked/secret.yaml", secret.c_str()}) {
+        EXPECT_FALSE(pack.locate(path)) << path;
+    }
+}
+
+TEST(BadContent, ThePacksOwnFilesAreChecked) {
+    Stage stage;
+    stage.writeScene("Hall");
+    stage.writeScene("more/Hall");
+    stage.write("game.yaml", "start: Hal");
+    stage.write("sounds.yaml", "wind: {volum: 1}");
+    stage.world();
+    EXPECT_THAT(stage.takeErrors(),
+                ElementsAre(HasSubstr("the same scene name"),
+                            "game.yaml:1: there is no scene 'Hal' (did you mean 'Hall'?)",
+                            "sounds.yaml:1: Cue has no field 'volum' (did you mean 'volume'?)"));
+}
+
+}  // namespace
+}  // namespace gloam
