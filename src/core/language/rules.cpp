@@ -73,4 +73,8 @@ std::string displayed(Tongue tongue, const std::string& text, int lineLength) {
     return tongue == Tongue::Persian ? PersianFix::Persian::Fix(text, lineLength) : text;
 }
 
+void expandLineBreaks(std::string& text) {
+    text = replaceAll(std::move(text), "//", "\n");
+}
+
 }  // namespace gloam

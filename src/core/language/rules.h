@@ -44,4 +44,7 @@ const std::string& textIn(Tongue tongue, const std::string& persian, const std::
 // What to hand to a label: Persian shaped into lines of at most `lineLength`, anything else as it is.
 std::string displayed(Tongue tongue, const std::string& text, int lineLength = 99);
 
+// Some English texts write "//" for a line break.
+void expandLineBreaks(std::string& text);
+
 }  // namespace gloam
