@@ -5,11 +5,6 @@
 namespace gloam {
 
 void DisablePauseMenu::onEnable() {
-    // While the scene is still waking there may be no main camera yet; the start step then does it.
-    if (mainCamera()) onStart();
-}
-
-void DisablePauseMenu::onStart() {
     TakeOver(mainCamera()).itemBarHidden().pauseOff();
 }
 

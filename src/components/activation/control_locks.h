@@ -8,7 +8,7 @@ namespace gloam {
 class DisablePauseMenu final : public Component {
 public:
     void onEnable() override;
-    void onStart() override;
+    void onStart() override { onEnable(); }
 };
 
 // Holds the walk lock for as long as it is enabled.

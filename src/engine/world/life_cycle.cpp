@@ -39,6 +39,10 @@ void World::adopt(std::vector<std::unique_ptr<Object>> objects) {
 }
 
 void World::settle(const std::vector<Component*>& components) {
+    // Cameras go first, so that every other step finds the right main camera.
+    for (Component* component : components) {
+        if (component->type_ == typeId<Camera>()) settle(*component);
+    }
     for (Component* component : components) createIfDue(*component);
     for (Component* component : components) settle(*component);
 }
