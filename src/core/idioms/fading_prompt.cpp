@@ -10,11 +10,13 @@ Routine FadingPrompt::show(float step) {
         co_await seconds(0.01f);
         guiAlpha = moveTowards(guiAlpha, 1, step);
     }
+    once = true;
     co_await seconds(TimeToShow);
     while (guiAlpha > 0) {
         co_await seconds(0.01f);
         guiAlpha = moveTowards(guiAlpha, 0, step);
     }
+    once = false;
 }
 
 void FadingPrompt::draw(Gui& gui, std::string_view text) const {

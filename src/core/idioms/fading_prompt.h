@@ -11,6 +11,7 @@ struct FadingPrompt {
     float xx = 48, yy = 384;  // the style aligns the text about this point of the virtual screen
     Style TextStyle;
     float guiAlpha = 0;
+    bool once = false;  // from full opacity until it has faded out
 
     // The opacity moves by `step` once a frame.
     Routine show(float step = 0.01f);
