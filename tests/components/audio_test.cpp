@@ -16,10 +16,12 @@ protected:
 };
 
 TEST_F(Sounds, AFadeOutResetsTheVolumeWhileDisabledAndReportsSilence) {
+    writeScene("Ending",
+               "[{name: End, components: {FadeOutAudio: {enabled: false, delay: 2, FadeSpeed: 50}}}]");
     load();
-    play("set volume 0");
-    load("- {name: End, components: {FadeOutAudio: {enabled: false, delay: 2, FadeSpeed: 50}}}");
     play(R"(
+        set volume 0
+        scene Ending
         wait 3
         set End:FadeOutAudio.enabled true
         wait 2
