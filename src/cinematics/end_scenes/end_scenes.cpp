@@ -1,0 +1,106 @@
+#include "cinematics/end_scenes/end_scenes.h"
+
+#include "core/dialogue/dialogue.h"
+#include "core/idioms/graphic_preset.h"
+#include "core/idioms/hand_off.h"
+
+namespace gloam {
+
+void FadingEndScene::onStart() {
+    LowGraphicsSetup(world(), shotCamera());
+    if (MainCamera) takeOver();
+    if (FadeIn) {
+        overlay.lighten();
+    } else {
+        overlay.alpha = 0;
+    }
+    if (!get<Dialogue>()) start(closeAfter(WaitTime));
+}
+
+Routine FadingEndScene::fadeOut() {
+    co_await handBackInTheDark();
+    overlay.lighten();
+    co_await seconds(FadeOverlay::kCutTime);
+    object().setActive(false);
+}
+
+void FadingEndScene::handBack() {
+    disable(shotCamera()->get<Camera>());
+    if (MainCamera) HandBack(MainCamera).mainCameraOn().hudOn();
+    if (Player) handPlayerBack();
+    activate(ObjToActive);
+    deactivate(ObjToDeactive);
+}
+
+void FadingEndScene::hidePlayer(float depth) {
+    TakeOver(Player).hidePlayer(depth);
+    hiddenBy = depth;
+}
+
+void FadingEndScene::showPlayer() {
+    HandBack(Player).showPlayer(std::exchange(hiddenBy, 0));
+}
+
+void CameraEndScene::takeOver() {
+    if (DisableWalk) TakeOver(Player).walkLockOn();
+    TakeOver(MainCamera).hudOff();
+}
+
+void CameraEndScene::handPlayerBack() {
+    HandBack(Player).clipReset().walkLockOff();
+}
+
+void CameraSimpleScene::takeOver() {
+    TakeOver(Player).walkLockOn();
+    if (HidePlayer) hidePlayer(kHidingDepth);
+    if (HideInventory) TakeOver(MainCamera).itemBarHidden();
+    TakeOver(MainCamera).followOff().remarkHidden().pauseOff().cameraOff();
+}
+
+void CameraSimpleScene::handPlayerBack() {
+    showPlayer();
+    HandBack(Player).clipReset().placePlayer(PlayerXEnd).walkLockOff();
+    if (MainCamera) HandBack(MainCamera).followOn();
+}
+
+void CinematicCtrlSimple::takeOver() {
+    constexpr float kBelowTheFloor = 3;
+    TakeOver(Player).walkLockOn();
+    if (HidePlayer) hidePlayer(kBelowTheFloor);
+    TakeOver(MainCamera).hudOff().cameraOff();
+}
+
+void CinematicCtrlSimple::handPlayerBack() {
+    HandBack(Player).clipReset().walkLockOff();
+    showPlayer();
+}
+
+void OldCameraEndScene::onStart() {
+    if (MainCamera) TakeOver(MainCamera).itemBarHidden().pauseOff().cameraOff();
+    reveal();
+    if (!EndByDialog) start(closeAfter(WaitTime));
+}
+
+void OldCameraEndScene::onFrame() {
+    if (EndByDialog) closeWithOwnDialogue();
+    SkippableEndScene::onFrame();
+}
+
+void OldCameraEndScene::handBack() {
+    if (MainCamera) restore(MainCamera);
+    HandBack(Player).clipReset();
+    deactivate(ObjToDeActive);
+    activate({ObjToActive, Obj2ToActive, CameraToActive});
+}
+
+void DisableEnableForCinemaCamera::onEnable() {
+    TakeOver(Player).walkLockOn();
+    TakeOver(MainCam).hudOff();
+}
+
+void DisableEnableForCinemaCamera::onDisable() {
+    HandBack(Player).walkLockOff();
+    HandBack(MainCam).hudOn();
+}
+
+}  // namespace gloam
