@@ -1,0 +1,20 @@
+#include "episodes/three/card_shot.h"
+
+#include "core/idioms/hand_off.h"
+
+namespace gloam {
+
+Routine CameraLilyCard::showOnceFlowerIsGone() {
+    co_await until([this] { return !LiliFlower; }, every(0.05f));
+    deactivate(ObjToDeActive);
+    activate(ObjToActive);
+    TakeOver(MainCamera).hudOff().cameraOff();
+    revealAndHold();
+}
+
+void CameraLilyCard::handBack() {
+    restore(MainCamera);
+    HandBack(Player).clipReset();
+}
+
+}  // namespace gloam
