@@ -13,3 +13,5 @@ foreach(script ${scripts})
              WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
     set_tests_properties(${script} PROPERTIES LABELS play)
 endforeach()
+
+add_test(NAME window COMMAND ${CMAKE_CURRENT_LIST_DIR}/host/window_test.sh $<TARGET_FILE:gloam>)

@@ -51,9 +51,10 @@ GlWindow::GlWindow(Place place) : video_(place) {
         SDL_GL_SetAttribute(channel, 8);
     }
 
-    const bool shown = place == Place::OnDisplay;
+    const bool shown = place != Place::Offscreen;
     const PixelSize size = shown ? sizeThatFits() : PixelSize(1);
-    const Uint32 flags = shown ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN;
+    Uint32 flags = shown ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN;
+    if (place == Place::WholeDesktop) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window_.reset(SDL_CreateWindow("Gloam", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                    SDL_WINDOW_OPENGL | flags));
     if (window_) context_.reset(SDL_GL_CreateContext(handle()));

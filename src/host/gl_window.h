@@ -11,7 +11,7 @@ namespace gloam {
 // An SDL window with a current OpenGL ES 3 context. Throws std::runtime_error when there can be none.
 class GlWindow {
 public:
-    enum class Place { OnDisplay, Offscreen };
+    enum class Place { OnDesktop, WholeDesktop, Offscreen };
 
     explicit GlWindow(Place place);
 

@@ -7,6 +7,7 @@
 #include "drive/survey.h"
 #include "engine/content/pack.h"
 #include "engine/world/world.h"
+#include "host/folders.h"
 #include "host/offscreen_renderer.h"
 
 namespace fs = std::filesystem;
@@ -39,17 +40,16 @@ private:
     std::optional<OffscreenRenderer> renderer_;
 };
 
-fs::path bundledContent() {
+fs::path defaultContent() {
     std::error_code ignored;
-    if (fs::is_directory("content", ignored)) return "content";
-    return fs::read_symlink("/proc/self/exe", ignored).parent_path() / "content";
+    return fs::is_directory("content", ignored) ? "content" : bundledContent();
 }
 
 ExitStatus run(const RunOptions& options) {
     const Script script = loadScript(options.script);
     const Kinds kinds = allKinds();
     Log log;
-    Pack pack(options.content.empty() ? bundledContent() : fs::path(options.content), kinds);
+    Pack pack(options.content.empty() ? defaultContent() : fs::path(options.content), kinds);
     for (const std::string& error : pack.errors()) log.error(error);
     if (log.errors() > 0) return kFailed;
 

@@ -69,6 +69,15 @@ DrawList Scenery::photograph(const Camera& camera, PixelSize size) {
     return list;
 }
 
+std::vector<const ImageFile*> Scenery::spriteImages() const {
+    std::vector<const ImageFile*> images;
+    for (const Entry& entry : renderers_) {
+        const auto* sprite = dynamic_cast<const Sprite*>(entry.renderer.pointer());
+        if (sprite && sprite->image) images.push_back(sprite->image.pointer());
+    }
+    return images;
+}
+
 void Scenery::sortRenderers() {
     std::erase_if(renderers_, [](const Entry& entry) { return !entry.renderer; });
     for (Entry& entry : renderers_) entry.rank = entry.renderer->rank();

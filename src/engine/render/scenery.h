@@ -27,6 +27,8 @@ public:
     void draw(DrawList& list);
     // What one camera sees, as a picture of its own.
     DrawList photograph(const Camera& camera, PixelSize size);
+    // Whether in view or not, so that a host can decode them ahead of time. Some may be listed twice.
+    std::vector<const ImageFile*> spriteImages() const;
 
 private:
     // The four sides of a view, as planes that face inwards.

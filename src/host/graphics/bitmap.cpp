@@ -62,12 +62,13 @@ std::uint32_t withStraightAlpha(std::uint32_t pixel) {
 
 Bitmap Bitmap::decode(const ImageFile& image) {
     OwnedSurface surface = load(image);
-    if (surface) surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    if (surface) surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ABGR8888, 0));
     if (!surface) throw std::runtime_error(SDL_GetError());
     if (surface->w < 1 || surface->h < 1) throw std::runtime_error("it is empty");
 
     Bitmap bitmap{{surface->w, surface->h}, {}};
     bitmap.pixels.resize(static_cast<std::size_t>(surface->w) * surface->h);
+    // It takes only ARGB, but treats red and blue alike.
     SDL_PremultiplyAlpha(surface->w, surface->h, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch,
                          SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(), surface->w * kPixelBytes);
     while (std::max(bitmap.size.x, bitmap.size.y) > kLargestSide) bitmap = bitmap.halved();
@@ -102,7 +103,7 @@ std::optional<std::string> Bitmap::png(Photographer::Channels channels) const {
     std::vector<std::uint32_t> straight = pixels;
     if (withAlpha) std::ranges::transform(pixels, straight.begin(), withStraightAlpha);
     OwnedSurface surface(SDL_CreateRGBSurfaceWithFormatFrom(straight.data(), size.x, size.y, 32,
-                                                            size.x * kPixelBytes, SDL_PIXELFORMAT_ARGB8888));
+                                                            size.x * kPixelBytes, SDL_PIXELFORMAT_ABGR8888));
     const Uint32 format = withAlpha ? SDL_PIXELFORMAT_RGBA32 : SDL_PIXELFORMAT_RGB24;
     if (surface) surface.reset(SDL_ConvertSurfaceFormat(surface.get(), format, 0));
     if (!surface) return std::nullopt;

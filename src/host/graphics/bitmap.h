@@ -13,7 +13,7 @@ namespace gloam {
 // A picture in memory, laid out as a Texture wants it, from the top row down.
 struct Bitmap {
     PixelSize size{0};
-    std::vector<std::uint32_t> pixels;  // 0xAARRGGBB, premultiplied
+    std::vector<std::uint32_t> pixels;  // 0xAABBGGRR, premultiplied
 
     // Safe on any thread. Throws std::runtime_error when the file is not a picture.
     static Bitmap decode(const ImageFile& image);

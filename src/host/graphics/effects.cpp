@@ -23,7 +23,7 @@ uniform vec2 blurShare;  // in focus, and out of it
 uniform float focus, range, saturation, contrast, vignette, grain, seed;
 uniform vec3 shadows, highlights;
 void main() {
-    result = texture(source, uv);
+    result = texelFetch(source, ivec2(gl_FragCoord.xy), 0);
 )";
 
 constexpr const char* kMixBlur = R"(

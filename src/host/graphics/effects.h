@@ -16,6 +16,7 @@ public:
     Effects();
 
     void beginFrame() { ++frame_; }
+    // The target is of the source's size, in the corner of its framebuffer.
     void apply(const ViewEffects& effects, const Texture& source, const Surface& target);
 
 private:

@@ -1,15 +1,10 @@
 #include "host/graphics/gl.h"
 
-#include <GLES2/gl2ext.h>
-
 #include <array>
 #include <stdexcept>
 
 namespace gloam {
 namespace {
-
-// The order that windows have, and the only one for which Mesa's software rasteriser has a fast path.
-constexpr GLenum kPixelFormat = GL_BGRA_EXT;
 
 constexpr const char* kWholeSurface = R"(
 out vec2 uv;
@@ -31,7 +26,7 @@ void attach(GLuint program, GLenum stage, const std::string& body) {
 
 Texture::Texture(PixelSize size, const void* pixels) : name_(glGenTextures), size_(size) {
     bind();
-    glTexImage2D(GL_TEXTURE_2D, 0, kPixelFormat, size.x, size.y, 0, kPixelFormat, GL_UNSIGNED_BYTE, pixels);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -45,8 +40,7 @@ void Texture::bind(GLenum unit) const {
 
 void Texture::write(PixelSize corner, PixelSize size, const void* pixels) const {
     bind();
-    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, size.x, size.y, kPixelFormat, GL_UNSIGNED_BYTE,
-                    pixels);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
 }
 
 void Surface::bind() const {

@@ -29,7 +29,7 @@ private:
     GLuint name_ = 0;
 };
 
-// Filtered linearly and clamped at its edges. Pixels are four bytes: blue, green, red and alpha.
+// Filtered linearly and clamped at its edges. Pixels are four bytes: red, green, blue and alpha.
 class Texture {
 public:
     Texture() = default;

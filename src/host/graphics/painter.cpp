@@ -1,7 +1,5 @@
 #include "host/graphics/painter.h"
 
-#include <GLES2/gl2ext.h>
-
 namespace gloam {
 namespace {
 
@@ -28,7 +26,7 @@ const Texture& Painter::paintOffscreen(const DrawList& list) {
 std::optional<std::string> Painter::png(const DrawList& list, Channels channels) {
     paintOffscreen(list);
     Bitmap bitmap{list.size, std::vector<std::uint32_t>(static_cast<std::size_t>(list.size.x) * list.size.y)};
-    glReadPixels(0, 0, list.size.x, list.size.y, GL_BGRA_EXT, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    glReadPixels(0, 0, list.size.x, list.size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
     if (glGetError() != GL_NO_ERROR) return std::nullopt;
 
     // OpenGL counts rows from the bottom.

@@ -1,0 +1,53 @@
+#include "host/sound/sound_mixer.h"
+
+#include <AL/alext.h>
+#include <fmt/core.h>
+
+namespace gloam {
+
+SoundMixer::SoundMixer(Log& log, ALCdevice* device, std::vector<ALCint> attributes)
+    : log_(log), device_(device, alcCloseDevice) {
+    // Left on, headphones would get a simulated room in place of plain left and right.
+    attributes.insert(attributes.end(), {ALC_HRTF_SOFT, ALC_FALSE, 0});
+    if (device) context_.reset(alcCreateContext(device, attributes.data()));
+    if (context_) {
+        alcMakeContextCurrent(context_.get());
+    } else {
+        log.info("There is no sound device, so the game plays in silence.");
+    }
+}
+
+void SoundMixer::destroy(ALCcontext* context) {
+    alcMakeContextCurrent(nullptr);
+    alcDestroyContext(context);
+}
+
+void SoundMixer::feed() {
+    for (auto& [voice, stream] : playing_) stream.feed();
+    for (auto& [voice, stream] : ringingOut_) stream.feed();
+    std::erase_if(ringingOut_, [](const auto& entry) { return !entry.second.isSounding(); });
+}
+
+void SoundMixer::play(Voice voice, const SoundFile& sound, float fromSeconds, const Settings& settings) {
+    if (!context_) return;
+    try {
+        playing_.try_emplace(voice, sound, fromSeconds, settings);
+    } catch (const std::runtime_error& failure) {
+        log_.warning(fmt::format("cannot play '{}': {}", sound.name, failure.what()));
+    }
+}
+
+void SoundMixer::change(Voice voice, const Settings& settings) {
+    if (const auto found = playing_.find(voice); found != playing_.end()) found->second.change(settings);
+}
+
+void SoundMixer::finish(Voice voice) {
+    auto finished = playing_.extract(voice);
+    if (finished && finished.mapped().canRingOut()) ringingOut_.insert(std::move(finished));
+}
+
+void SoundMixer::setMasterVolume(float volume) {
+    if (context_) alListenerf(AL_GAIN, volume);
+}
+
+}  // namespace gloam

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <AL/alc.h>
+
+#include <map>
+#include <vector>
+
+#include "engine/base/log.h"
+#include "host/sound/stream.h"
+
+namespace gloam {
+
+// Plays the engine's voices through OpenAL. There can be one at a time.
+class SoundMixer final : public Mixer {
+public:
+    // It takes the device over, and stays silent if that is null. `attributes` are pairs for its context.
+    SoundMixer(Log& log, ALCdevice* device, std::vector<ALCint> attributes = {});
+
+    // Call every frame.
+    void feed();
+
+    void play(Voice voice, const SoundFile& sound, float fromSeconds, const Settings& settings) override;
+    void change(Voice voice, const Settings& settings) override;
+    void stop(Voice voice) override { playing_.erase(voice); }
+    void finish(Voice voice) override;
+    void setMasterVolume(float volume) override;
+
+private:
+    static void destroy(ALCcontext* context);
+
+    Log& log_;
+    std::unique_ptr<ALCdevice, decltype(&alcCloseDevice)> device_;
+    std::unique_ptr<ALCcontext, decltype(&destroy)> context_{nullptr, destroy};
+    std::map<Voice, Stream> playing_;
+    std::map<Voice, Stream> ringingOut_;
+};
+
+}  // namespace gloam

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <AL/al.h>
+#include <sndfile.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/content/assets.h"
+#include "engine/platform/platform.h"
+
+namespace gloam {
+
+// One playing sound: an OpenAL source fed from its file a little ahead of the ear, so that neither the
+// time it takes to start nor its memory depends on its length.
+class Stream {
+public:
+    // Throws std::runtime_error when the file cannot be played.
+    Stream(const SoundFile& sound, float fromSeconds, const Mixer::Settings& settings);
+    Stream(const Stream&) = delete;
+    ~Stream();
+
+    void change(const Mixer::Settings& settings);
+    // Call every frame.
+    void feed();
+    // Whether it can still come to an end by itself, without starting over or waiting to be let go.
+    bool canRingOut() const { return !startedOver_ && !settings_.loop && !isHeld(); }
+    bool isSounding() const { return property(AL_SOURCE_STATE) == AL_PLAYING; }
+
+private:
+    bool isHeld() const { return !(settings_.pitch > 0); }
+    ALint property(ALenum name) const;
+    void pan(float toRight) const;
+    void queueChunk();
+    void freeHeardChunks();
+
+    SF_INFO format_{};
+    std::unique_ptr<SNDFILE, decltype(&sf_close)> file_;
+    Mixer::Settings settings_;
+    ALuint source_ = 0;
+    std::vector<float> samples_;
+    bool startedOver_ = false;
+};
+
+}  // namespace gloam

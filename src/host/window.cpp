@@ -1,0 +1,47 @@
+#include "host/window.h"
+
+#include <thread>
+
+namespace gloam {
+
+Window::Window(Log& log, bool fillDesktop)
+    : window_(fillDesktop ? GlWindow::Place::WholeDesktop : GlWindow::Place::OnDesktop), painter_(log) {
+    // Waiting for a display that is slower than the game would slow the game. 59 is how 59.94 is reported.
+    SDL_DisplayMode mode{};
+    SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_.handle()), &mode);
+    SDL_GL_SetSwapInterval(mode.refresh_rate >= kFrameRate - 1 ? 1 : 0);
+}
+
+void Window::show(const DrawList& list) {
+    letterbox_ = Letterbox::fit(list.size, nativeSize());
+    painter_.paint(list, {0, letterbox_.size, letterbox_.corner});
+    SDL_GL_SwapWindow(window_.handle());
+}
+
+float Window::awaitFrame() {
+    const auto period = Clock::duration(std::chrono::seconds(1)) / frameRate_;
+    // A frame that ran a little late is made up for; a long stall is not.
+    frameDue_ = std::max(frameDue_ + period, Clock::now() - period);
+    std::this_thread::sleep_until(frameDue_);
+    const Clock::time_point last = std::exchange(frameBegan_, Clock::now());
+    return std::chrono::duration<float>(frameBegan_ - last).count();
+}
+
+Vec2 Window::sizeInPoints() const {
+    glm::ivec2 size;
+    SDL_GetWindowSize(window_.handle(), &size.x, &size.y);
+    return glm::max(size, 1);
+}
+
+PixelSize Window::nativeSize() const {
+    PixelSize size;
+    SDL_GL_GetDrawableSize(window_.handle(), &size.x, &size.y);
+    return glm::max(size, 1);
+}
+
+void Window::forceFrameRate(int framesPerSecond) {
+    SDL_GL_SetSwapInterval(0);
+    frameRate_ = framesPerSecond > 0 ? std::min(framesPerSecond, kFrameRate) : kFrameRate;
+}
+
+}  // namespace gloam

@@ -1,0 +1,209 @@
+#include <fmt/core.h>
+
+#include "host/offscreen_renderer.h"
+#include "photo.h"
+
+namespace gloam {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using Channels = Photographer::Channels;
+
+// The picture is 200 by 100, and a camera of size 5 shows ten pixels to the unit.
+class Painting : public testing::Test {
+protected:
+    Painting() { stage.machine.size = {200, 100}; }
+
+    void writeSvg(const std::string& file, int side, std::string_view shapes) const {
+        stage.write(file, fmt::format(R"(<svg width="{0}" height="{0}">{1}</svg>)", side, shapes));
+    }
+    Photo photo(const DrawList& list, Channels channels = Channels::Rgb) {
+        return Photo(renderer.png(list, channels).value());
+    }
+    Photo nextFrame() {
+        stage.frames();
+        return photo(stage.world().drawList());
+    }
+    // A brown left half and a black right one, under a white mark in the overlay's top left corner.
+    void loadWithEffect(std::string_view effect) {
+        stage.load(fmt::format(R"(
+            - {{name: Camera, components: {{Camera: {{}}, {}}}}}
+            - {{name: Half, position: [-5, 0], components: {{Sprite: {{size: [10, 10], color: [0.8, 0.4, 0.2]}}}}}}
+            - {{name: Mark, position: [-400, 240], components: {{UiImage: {{size: [40, 40]}}}}}})",
+                               effect));
+        EXPECT_THAT(photo(stage.world().drawList()).at(1, 1), IsRgb(255, 255, 255));
+    }
+    Photo text(std::string_view words, float size = 30) {
+        DrawList list;
+        list.reset({200, 100});
+        list.beginOverlay();
+        list.addText(Plane::of({10.3f, 10, 1, 1}), words, {{}, size}, Color::white());
+        return photo(list);
+    }
+
+    Stage stage;
+    std::vector<std::string> logged;
+    Log log{[this](Log::Level, std::string_view line) { logged.emplace_back(line); }};
+    OffscreenRenderer renderer{log};
+};
+
+TEST_F(Painting, SpritesLieWhereTheyBelongInOrderTintedAndMirrored) {
+    writeSvg("corner.svg", 40,
+             R"(<rect width="40" height="40" fill="#fff"/><rect width="20" height="20" fill="#f00"/>)");
+    stage.load(R"(
+        - {name: Camera, components: {Camera: {background: [0, 0, 0.4]}}}
+        - {name: Plain, position: [-8, 3], components: {Sprite: {image: corner.svg, size: [4, 4]}}}
+        - {name: Mirrored, position: [-8, -3], scale: [-1, 1],
+           components: {Sprite: {image: corner.svg, size: [4, 4], color: [0.5, 1, 1]}}}
+        - {name: Veil, components: {Sprite: {size: [2, 2], color: [0, 1, 0, 0.5], order: 1}}}
+        - {name: Beneath, components: {Sprite: {size: [4, 4], color: [1, 0, 0]}}}
+        - {name: Light, position: [5, 3], components: {Sprite: {size: [2, 2], color: [1, 1, 1, 0.4], additive: true}}}
+        - {name: Wire, components: {Line: {points: [[4, -3], [8, -3]], width: 1, color: [1, 1, 0]}}})");
+    const Photo picture = nextFrame();
+    EXPECT_EQ(picture.size(), PixelSize(200, 100));
+    EXPECT_THAT(picture.at(10, 10), IsRgb(255, 0, 0));
+    EXPECT_THAT(picture.at(10, 30), IsRgb(255, 255, 255));
+    EXPECT_THAT(picture.at(30, 70), IsRgb(128, 0, 0));
+    EXPECT_THAT(picture.at(10, 70), IsRgb(128, 255, 255));
+    EXPECT_THAT(picture.at(100, 50), IsRgb(128, 128, 0));
+    EXPECT_THAT(picture.at(150, 20), IsRgb(102, 102, 204));
+    EXPECT_THAT(picture.at(160, 80), IsRgb(255, 255, 0));
+    EXPECT_THAT(picture.at(190, 50), IsRgb(0, 0, 102));
+}
+
+TEST_F(Painting, ScaledPicturesHaveNoFringesSeamsOrShimmer) {
+    writeSvg("dot.svg", 8, R"(<circle cx="4" cy="4" r="3" fill="#fff"/>)");
+    stage.writePicture("wall.svg", 7, 7);
+    std::string stripes;
+    for (int x = 0; x < 256; x += 4) stripes += fmt::format(R"(<rect x="{}" width="2" height="256"/>)", x);
+    writeSvg("stripes.svg", 256, stripes);
+    stage.load(R"(
+        - {name: Camera, components: {Camera: {}}}
+        - {name: Left, position: [-9.97, 0], components: {Sprite: {image: wall.svg, size: [20, 10]}}}
+        - {name: Right, position: [10.03, 0], components: {Sprite: {image: wall.svg, size: [20, 10]}}}
+        - {name: Dot, position: [-5, 3], rotation: 20, components: {Sprite: {image: dot.svg, size: [4, 4]}}}
+        - {name: Stripes, position: [0, -3], components: {Sprite: {image: stripes.svg, size: [2.3, 2.3]}}})");
+    const Photo picture = nextFrame();
+    for (int x = 0; x < 200; ++x) ASSERT_THAT(picture.at(x, 20), IsRgb(255, 255, 255)) << x;
+    for (int x = 91; x < 109; ++x) ASSERT_THAT(picture.at(x, 80), IsRgb(128, 128, 128)) << x;
+}
+
+TEST_F(Painting, CamerasStackOverABlackScreen) {
+    stage.load(R"(
+        - {name: Low, components: {Camera: {background: [0, 0, 1]}, Vignette: {}}}
+        - {name: High, position: [100, 0], components: {Camera: {depth: 1, background: [0, 0, 0, 0]}, Vignette: {}}}
+        - {name: Far, position: [100, 0], components: {Sprite: {color: [1, 0, 0]}}})");
+    const Photo picture = nextFrame();
+    EXPECT_THAT(picture.at(100, 50), IsRgb(255, 0, 0));
+    EXPECT_THAT(picture.at(110, 50), IsRgb(0, 0, 255));
+
+    stage.object("Low").destroy();
+    stage.object("High").destroy();
+    stage.frames();
+    EXPECT_THAT(nextFrame().at(100, 50), IsRgb(0, 0, 0));
+}
+
+TEST_F(Painting, ACaptureKeepsAlphaOnlyWhenAsked) {
+    DrawList list;
+    list.reset({3, 3});
+    list.beginOverlay();
+    list.addQuad(Plane::of({0, 0, 3, 1}), nullptr, {1, 0, 0, 0.4f});
+    EXPECT_EQ(photo(list, Channels::Rgba).at(0, 0), glm::ivec4(102, 0, 0, 102));
+    EXPECT_EQ(photo(list, Channels::Rgba).at(0, 2), glm::ivec4(0));
+    EXPECT_EQ(photo(list, Channels::Rgb).at(0, 0), glm::ivec4(102, 0, 0, 255));
+}
+
+TEST_F(Painting, ABrokenPictureIsLoggedOnceAndDrawsNothing) {
+    stage.write("broken.png", std::string_view("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x40\0\0\0\x40", 24));
+    stage.load(R"(
+        - {name: Camera, components: {Camera: {}}}
+        - {name: Broken, components: {Sprite: {image: broken.png}}})");
+    nextFrame();
+    EXPECT_THAT(nextFrame().at(100, 50), IsRgb(0, 0, 0));
+    EXPECT_THAT(logged, ElementsAre(HasSubstr("broken.png")));
+}
+
+TEST_F(Painting, ColorCurvesDrainAndRemapColours) {
+    loadWithEffect("ColorCurves: {saturation: 0, contrast: 1, shadows: [0, 0, 1], highlights: [1, 0, 1]}");
+    const Photo picture = nextFrame();
+    EXPECT_THAT(picture.at(50, 50), IsRgb(127, 0, 255));
+    EXPECT_THAT(picture.at(150, 50), IsRgb(0, 0, 255));
+}
+
+TEST_F(Painting, VignetteDarkensTheCornersAlone) {
+    loadWithEffect("Vignette: {amount: 0.5}");
+    const Photo picture = nextFrame();
+    EXPECT_THAT(picture.at(95, 50), IsRgb(204, 102, 51));
+    EXPECT_LT(picture.at(2, 97).r, 110);
+}
+
+TEST_F(Painting, BlurSoftensEdgesAndKeepsFlatColour) {
+    loadWithEffect("Blur: {amount: 8}");
+    const Photo picture = nextFrame();
+    EXPECT_LT(picture.at(96, 50).r, 180);
+    EXPECT_GT(picture.at(103, 50).r, 25);
+    EXPECT_THAT(picture.at(50, 50), IsRgb(204, 102, 51));
+}
+
+TEST_F(Painting, DepthOfFieldLeavesTheHeightInFocusSharp) {
+    loadWithEffect("DepthOfField: {amount: 8, focus: 0.2, range: 0.1}");
+    const Photo picture = nextFrame();
+    EXPECT_THAT(picture.at(101, 80), IsRgb(0, 0, 0));
+    EXPECT_GT(picture.at(101, 20).r, 40);
+}
+
+TEST_F(Painting, MotionBlurLeavesAFadingTrail) {
+    loadWithEffect("MotionBlur: {amount: 0.5}");
+    stage.get<Sprite>("Half").color = Color::black();
+    EXPECT_THAT(nextFrame().at(50, 50), IsRgb(102, 51, 26));
+    EXPECT_THAT(nextFrame().at(50, 50), IsRgb(51, 26, 13));
+}
+
+TEST_F(Painting, GrainChangesEveryFrameAndKeepsTheBrightness) {
+    loadWithEffect("Grain: {amount: 0.5}");
+    const Photo picture = nextFrame();
+    EXPECT_FALSE(picture == nextFrame());
+    int sum = 0;
+    for (int x = 0; x < 100; ++x) sum += picture.at(x, 50).g;
+    EXPECT_NEAR(sum / 100, 102, 4);
+}
+
+TEST_F(Painting, ThreeScriptsHaveAllTheirGlyphs) {
+    const Photo missing = text("\U0010FFFD");
+    EXPECT_THAT(std::exchange(logged, {}), ElementsAre(HasSubstr("U+10FFFD")));
+    for (const char* letter : {"g", "ﮒ", "灯"}) {
+        EXPECT_FALSE(text(letter) == missing) << letter;
+        EXPECT_FALSE(text(letter) == text(" ")) << letter;
+    }
+    text("“Lili…” ﺩﻮﺑ ﻦﺷﻭﺭ ﻍﺍﺮﭼ ﮊ ﯽﮐ\u200c؟،۱۳۳ 有人为我留了一盏灯。");
+    EXPECT_THAT(logged, testing::IsEmpty());
+}
+
+TEST_F(Painting, JoinedPersianLettersTouch) {
+    for (const float size : {17.0f, 23.4f, 40.0f}) {
+        const Photo picture = text("ﺐﺒﺴﺒﺑ", size);
+        std::string columns;
+        for (int x = 0; x < 200; ++x) {
+            int ink = 0;
+            for (int y = 0; y < 100; ++y) ink += picture.at(x, y).r;
+            columns += ink > 160 ? '#' : ' ';
+        }
+        EXPECT_THAT(columns, testing::MatchesRegex(" +#+ +")) << size;
+    }
+}
+
+TEST_F(Painting, TextSurvivesTheAtlasFillingUp) {
+    const Photo before = text("Gloam");
+    DrawList list;
+    list.reset({200, 100});
+    list.beginOverlay();
+    list.addText(Plane::of({10.3f, 10, 1, 1}), "Gloam", {{}, 30}, Color::white());
+    for (float size = 200; size < 300; ++size)
+        list.addText(Plane::of({0, 500, 1, 1}), "MW", {{}, size}, Color::white());
+    EXPECT_TRUE(photo(list) == before);
+    EXPECT_TRUE(text("Gloam") == before);
+}
+
+}  // namespace
+}  // namespace gloam

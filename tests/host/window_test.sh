@@ -1,0 +1,59 @@
+#!/bin/bash
+# Plays the real program on a virtual display, with a real mouse and keyboard: window_test.sh GLOAM
+set -euo pipefail
+
+gloam=$1
+content=$(dirname "$0")/window
+scratch=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; wait; rm -rf "$scratch"' EXIT
+unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
+export XDG_DATA_HOME=$scratch XDG_CACHE_HOME=$scratch ALSOFT_DRIVERS=none
+
+fail() { echo "FAILED: $*" >&2; exit 1; }
+
+# refuses WORDS ARGUMENT...: the program fails, with one line that has these words in it.
+refuses() {
+    local status=0
+    timeout 30 "$gloam" "${@:2}" 2>"$scratch/said" || status=$?
+    [[ $status == 1 && $(<"$scratch/said") == *"$1"* && $(wc -l <"$scratch/said") == 1 ]] ||
+        fail "gloam ${*:2} ended with $status and said: $(<"$scratch/said")"
+}
+
+# soon WHAT COMMAND...: the command comes to succeed.
+soon() {
+    for _ in {1..300}; do "${@:2}" && return; sleep 0.1; done
+    fail "$1"
+}
+
+# shows X Y PATTERN: that pixel of the display matches, as hexadecimal blue, green and red.
+width=1280 height=720
+shows() {
+    local from_end=$(((width * (height - $2) - $1) * 4))
+    [[ $(od -An -tx1 -N3 -j $(($(stat -c%s "$screen") - from_end)) "$screen") == " "$3 ]]
+}
+
+refuses "no display" --content "$content"
+refuses "not a content folder" --content "$scratch"
+refuses "did you mean 'Panel'" --content "$content" --scene Panle
+
+Xvfb -displayfd 3 -screen 0 ${width}x${height}x24 -fbdir "$scratch" 3>"$scratch/display" 2>/dev/null &
+soon "Xvfb did not start" test -s "$scratch/display"
+export DISPLAY=:$(<"$scratch/display")
+screen=$scratch/Xvfb_screen0
+
+"$gloam" --content "$content" &
+game=$!
+soon "the scene was not drawn" shows 300 400 "00 00 ff"
+
+window=$(xdotool search --name Gloam)
+xdotool windowsize "$window" 800 480 windowfocus "$window"
+soon "the picture did not follow the window's size" shows 410 400 "00 00 00"
+
+xdotool mousemove 600 360 click 1
+soon "the click did not reach the button" shows 300 400 "00 ff 00"
+
+xdotool key Escape
+soon "Escape did not pause" shows 410 400 "00 [1-7]? 00"
+
+kill -TERM $game
+wait $game || fail "the game ended with $?"
