@@ -14,4 +14,8 @@ foreach(script ${scripts})
     set_tests_properties(${script} PROPERTIES LABELS play)
 endforeach()
 
+# The graphics driver and D-Bus leak as they start. A driver is unloaded by the time leaks are listed, so no
+# suppression can name it.
+set(ignore_leaks ENVIRONMENT LSAN_OPTIONS=detect_leaks=0)
 add_test(NAME window COMMAND ${CMAKE_CURRENT_LIST_DIR}/host/window_test.sh $<TARGET_FILE:gloam>)
+set_tests_properties(window PROPERTIES ${ignore_leaks})
