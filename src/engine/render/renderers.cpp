@@ -20,6 +20,12 @@ Bounds boundsOf(const std::vector<Vec3>& points, float margin) {
     return {(low + high) / 2.0f, (high - low) / 2.0f + margin};
 }
 
+// Square to a course and of length 1; zero for a course that goes nowhere.
+Vec2 leftOf(Vec2 course) {
+    const float length = glm::length(course);
+    return length > 0 ? Vec2(-course.y, course.x) / length : Vec2(0);
+}
+
 }  // namespace
 
 void Renderer::onCreate() {
@@ -74,11 +80,13 @@ Bounds Line::bounds() const {
 }
 
 void Line::draw(DrawList& list) const {
-    // Neighbouring stretches share an edge, square to the line's course through that point.
+    // Neighbouring stretches share a mitred edge, which is cut short at the sharpest turns.
     const auto side = [&](std::size_t i) {
-        const Vec2 course(points[std::min(i + 1, points.size() - 1)] - points[i == 0 ? 0 : i - 1]);
-        const float length = glm::length(course);
-        return length > 0 ? Vec3(-course.y, course.x, 0) * (width / 2 / length) : Vec3(0);
+        const Vec2 before = leftOf(points[i] - points[i == 0 ? 0 : i - 1]);
+        const Vec2 after = leftOf(points[std::min(i + 1, points.size() - 1)] - points[i]);
+        const Vec2 both = before + after;
+        const float reach = std::max({glm::dot(both, before), glm::dot(both, after), 0.2f});
+        return Vec3(both * (width / 2 / reach), 0);
     };
     const std::size_t first = list.vertices.size();
     for (std::size_t i = 1; i < points.size(); ++i) {
