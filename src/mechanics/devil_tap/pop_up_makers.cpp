@@ -1,0 +1,30 @@
+#include "mechanics/devil_tap/pop_up_makers.h"
+
+namespace gloam {
+
+void PopUpMaker::onFrame() {
+    longest_.shrink(IcreaseSpeed * frameTime(), 0);
+    shortest_.shrink(IcreaseSpeed * frameTime());
+}
+
+Routine PopUpMaker::spawnForever() {
+    co_await seconds(static_cast<float>(waitBeforeStart));
+    while (true) {
+        const Vec2 place{random().spread(1.3f), random().range(lowestY_, 0.7f)};
+        const Vec3 decorationPlace{random().spread(1.5f), random().spread(1), 0};
+        popUp(place);
+        co_await seconds(random().range(1, 3));
+        spawn(decoration(), decorationPlace);
+        co_await interval();
+    }
+}
+
+void JinMaker::popUp(Vec2 place) {
+    if (MainCamera->background.r < 32) MainCamera->background.r += 0.001f;
+    AudioSource& music = *MainCamera->get<AudioSource>();
+    if (music.pitch < 2.2f) music.pitch += 0.005f;
+    music.pan = place.x * 0.5f;
+    spawn(Jin, Vec3(place, random().range(-2, 7)));
+}
+
+}  // namespace gloam
