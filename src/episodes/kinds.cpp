@@ -1,6 +1,16 @@
 #include "episodes/kinds.h"
 
+#include "episodes/three/amado.h"
+#include "episodes/three/asmodus.h"
 #include "episodes/three/card_shot.h"
+#include "episodes/three/endings.h"
+#include "episodes/three/fall.h"
+#include "episodes/three/fonos.h"
+#include "episodes/three/galu.h"
+#include "episodes/three/lamps.h"
+#include "episodes/three/pit.h"
+#include "episodes/three/stone_doors.h"
+#include "episodes/three/taps.h"
 #include "episodes/two/cup_and_jin.h"
 #include "episodes/two/house_doors.h"
 #include "episodes/two/house_shots.h"
@@ -17,6 +27,13 @@ void addEpisodeKinds(Kinds& kinds) {
     kinds.add<BackBtnTv, BackBtn>();
 
     // Episode three
+    kinds.add<CloseToFall, SinaAfterFall, SinaStandUp, LookForOthers>();
+    kinds.add<ChangePlayerDisable, GoingIntoPit, GoingOutOfPit, StairsToEnd, HoleChek>();
+    kinds.add<RemovePlug, LampOk, SinaPowerON>();
+    kinds.add<ifTouchDoorTopLayer, LiliFuckingCode, ifTouchDoSomething>();
+    kinds.add<DoorSound, AmadoGunStore, AsmodusFirstScene, AxeChecker, AsmodusFight>();
+    kinds.add<ControlFonos1, WaitForGate, LastFonosTalkController, SwordSceneStarter, GoFightWithGalu>();
+    kinds.add<ComeWithME, AmadoTakeOrder, CloseToEnemy, StoneDoor, StoneDoor2>();
     kinds.add<CameraLilyCard>();
 }
 
