@@ -1,0 +1,61 @@
+#include "frontend/screenshots/screenshots.h"
+
+#include <fmt/chrono.h>
+
+#include "frontend/idioms/navigation.h"
+
+namespace gloam {
+namespace {
+
+using Channels = Photographer::Channels;
+
+// A failure is logged.
+bool writePng(const Component& owner, const DrawList& picture, Channels channels,
+              const std::filesystem::path& file) {
+    const Platform& platform = owner.world().platform();
+    const auto png = platform.photographer.png(picture, channels);
+    if (png && platform.system.writeFile(file, *png)) return true;
+    owner.log().error(owner.world().about(owner, "could not write the screenshot " + file.string()));
+    return false;
+}
+
+}  // namespace
+
+Routine ShareScreenshot::TakeAndShareShot() {
+    co_await endOfFrame();
+    System& system = world().platform().system;
+    const std::filesystem::path file = system.cacheFolder() / "shared img.png";
+    if (!writePng(*this, world().drawList(), Channels::Rgb, file)) co_return;
+
+    const Tongue tongue = PersianOrEnglishRule(preferences(), LanguageKey::Required);
+    if (tongue != Tongue::None) system.share(file, SubjectText, textIn(tongue, FaMainText, MainText));
+    activate(AllBtns);
+    activate(ThanksBtn);
+}
+
+std::optional<std::filesystem::path> CameraCapture::capture(std::string_view subfolder, Channels channels) {
+    if (!std::exchange(takeHiResShot, false)) return std::nullopt;
+    const DrawList picture = world().scenery().photograph(*get<Camera>(), {resWidth, resHeight});
+    const std::filesystem::path file = world().platform().system.dataFolder() / subfolder /
+                                       fmt::format("screen_{}x{}_{:%Y-%m-%d_%H-%M-%S}.png", picture.size.x,
+                                                   picture.size.y, fmt::localtime(std::time(nullptr)));
+    if (!writePng(*this, picture, channels, file)) return std::nullopt;
+    log().info("Took screenshot to: " + file.string());
+    return file;
+}
+
+void shot::onLateFrame() {
+    if (backKeyPressed(*this)) TakeHiResShot();
+    capture("screenshots", Channels::Rgb);
+}
+
+void PngScreenShot::onLateFrame() {
+    if (const auto key = keyNamed(CaptureKey); !key) {
+        warn(fmt::format("there is no key '{}'", CaptureKey));
+    } else if (input().pressed(*key)) {
+        TakeHiResShot();
+    }
+    if (const auto file = capture("", Channels::Rgba)) world().platform().system.openFile(*file);
+}
+
+}  // namespace gloam

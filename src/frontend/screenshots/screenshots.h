@@ -1,0 +1,64 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+#include "engine/engine.h"
+
+namespace gloam {
+
+// Hands a picture of the screen to the system's share sheet, then shows the buttons that hid for it.
+class ShareScreenshot final : public Component {
+public:
+    std::string SubjectText;
+    std::string MainText;  // for every language but Persian
+    std::string FaMainText;
+    Ref<Object> AllBtns, ThanksBtn;
+    GLOAM_FIELDS(SubjectText, MainText, FaMainText, AllBtns, ThanksBtn)
+    GLOAM_METHODS(TakeAndShareShot)
+
+    Routine TakeAndShareShot();
+};
+
+// Marks a share button, and does nothing.
+class NativeScreenshotShare final : public Component {};
+
+// For developers, on a camera: writes its view to a PNG of any size in the data folder.
+class CameraCapture : public Component {
+public:
+    int resWidth, resHeight;
+    GLOAM_FIELDS(resWidth, resHeight)
+    GLOAM_METHODS(TakeHiResShot)
+
+    void TakeHiResShot() { takeHiResShot = true; }
+
+protected:
+    CameraCapture(int width, int height) : resWidth(width), resHeight(height) {}
+
+    // If one has been asked for. Gives the file, once it is written; a failure is not tried again.
+    std::optional<std::filesystem::path> capture(std::string_view subfolder, Photographer::Channels channels);
+
+private:
+    bool takeHiResShot = false;
+};
+
+// Captures a page for print on the back key.
+class shot final : public CameraCapture {
+public:
+    shot() : CameraCapture(2550, 3300) {}
+
+    void onLateFrame() override;
+};
+
+// Captures with transparency on a key, and opens the file.
+class PngScreenShot final : public CameraCapture {
+public:
+    std::string CaptureKey = "c";
+    GLOAM_MORE_FIELDS(CameraCapture, CaptureKey)
+
+    PngScreenShot() : CameraCapture(1920, 1080) {}
+
+    void onLateFrame() override;
+};
+
+}  // namespace gloam
