@@ -1,0 +1,78 @@
+#include "support/room.h"
+
+namespace gloam {
+namespace {
+
+TEST(Captions, FollowOneAnotherInEnglishOrShapedPersian) {
+    for (const auto& [language, first, second] : {std::tuple{"eng", "one", "two"}, {"ch", "b a", "d c"}}) {
+        Stage stage;
+        stage.preferences.set("lang", language);
+        stage.load(R"(
+            - name: Intro
+              components: {TextFadeSimple: {FadeSpeed: 2, PauseForSeconds: 1, Text: [a b, c d], TextEng: [one, two]}})");
+        stage.play(fmt::format(
+            "wait 1.9\nexpect drawn contains \"{}\"\nwait 0.3\nexpect drawn contains \"{}\"\nwait 2", first,
+            second));
+        EXPECT_FALSE(stage.object("Intro").get("TextFadeSimple"));
+    }
+}
+
+TEST(Captions, OnADresserStartAfreshWithEachCloseUp) {
+    Room room;
+    room.load(R"(
+        - name: Dresser
+          position: [1, 0]
+          components:
+            BoxCollider: {}
+            ZoomIfTouchDresser: {Cam: Cam, TargetZoom: 5, WaitTime: 3}
+            TextFadeMonolog: {FadeSpeed: 2, PauseForSeconds: 1, AutoText: [{TextEng: one}, {TextEng: two}, {TextEng: three}]})");
+    room.play(R"(
+        repeat 2
+            tap Dresser
+            wait 1.8
+            expect drawn contains "one"
+            until drawn contains "two" within 0.4
+            until Dresser:ZoomIfTouchDresser.once == true within 1.1
+            expect drawn lacks "two"
+        end
+    )");
+}
+
+TEST(Subtitles, AreTypedAtTheirTimesAndShiftWhenOneIsMissed) {
+    Room room;
+    room.load(R"(
+        - name: Film
+          components:
+            TextTypeAutoFade:
+              CleanTime: 1.2
+              AutoText: [{TextTime: 1, TextEng: first}, {TextTime: 2, TextEng: second}, {TextTime: 6, TextEng: third}])");
+    room.play(R"(
+        until drawn contains "fi" within 0.6
+        expect drawn lacks "first"
+        until drawn contains "first" within 0.1
+        wait 2
+        expect drawn == ""
+        until drawn contains "second" within 0.6
+        wait 2.1
+    )");
+    EXPECT_FALSE(room.object("Film").get("TextTypeAutoFade"));
+}
+
+TEST(StaticPage, BreaksEnglishLinesAndOpensItsLinks) {
+    Room room;
+    room.load(R"(
+        - name: About
+          components:
+            TextStatic: {Textt: [{TextEng: a//b}, {TextEng: Site, yy: 200, IsLink: true, Link: "https://example.org"}]})");
+    room.play(R"(
+        expect drawn contains "a\nb"
+        tap gui 400 230
+        pref lang "ch"
+        tap gui 400 230
+        expect drawn == ""
+    )");
+    EXPECT_THAT(room.machine.requests, testing::ElementsAre("openLink https://example.org"));
+}
+
+}  // namespace
+}  // namespace gloam
