@@ -21,7 +21,7 @@ TEST(Captions, OnADresserStartAfreshWithEachCloseUp) {
     Room room;
     room.load(R"(
         - name: Dresser
-          position: [1, 0]
+          position: [1, 2]
           components:
             BoxCollider: {}
             ZoomIfTouchDresser: {Cam: Cam, TargetZoom: 5, WaitTime: 3}

@@ -103,7 +103,7 @@ TEST(PagedText, IsServedByOneReaderAndStopsAtBothEnds) {
         Stage stage;
         stage.preferences.set("lang", language);
         stage.load(R"(
-            - {name: Next, position: [600, 100], components: {UiButton: {}}}
+            - {name: Next, position: [-200, 100], components: {UiButton: {}}}
             - {name: Back, position: [200, 100], components: {UiButton: {}}}
             - name: Page
               components:

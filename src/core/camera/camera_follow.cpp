@@ -32,7 +32,7 @@ void CameraFollow::onFrame() {
     }
     const float almost = MaxZoom - 0.01f;
     if (size < almost) size += ZoomSpeed * frameTime();
-    if (size > almost) size = MaxZoom;
+    if (size >= almost) size = MaxZoom;
 }
 
 void FollowObject::onFrame() {

@@ -90,7 +90,8 @@ public:
 
     // Runs one step of a component. If it throws, the error is logged and the game goes on.
     bool guard(Component& component, auto&& step) {
-        if (nesting_ == kDeepestNesting) {
+        if (nesting_ == kDeepestNesting || runaway_) {
+            runaway_ = true;
             report(component, "its steps set one another off without end");
             return false;
         }
@@ -102,7 +103,7 @@ public:
             report(component, failure.what());
             sound = false;
         }
-        --nesting_;
+        if (--nesting_ == 0) runaway_ = false;
         return sound;
     }
 
@@ -182,6 +183,9 @@ private:
     bool justLoaded_ = false;
     bool leavingScene_ = false;
     bool quitting_ = false;
+    // Steps have nested too deep, and no more run until all have returned: if each of them set off two
+    // others, a limit on the depth alone would still take for ever.
+    bool runaway_ = false;
 };
 
 }  // namespace gloam
