@@ -1,0 +1,253 @@
+#include "core/inventory/inventory.h"
+#include "support/room.h"
+
+namespace gloam {
+namespace {
+
+void carry(Room& room, std::initializer_list<const char*> names) {
+    auto& items = room.get<Inventory>("Cam").item;
+    items.clear();
+    for (const char* name : names) items.emplace_back().itemName = name;
+}
+
+TEST(EpisodeThree, TheWaysOutOpenOnlyWhileTheRightItemIsTheNewest) {
+    const struct {
+        const char *script, *item, *approach;
+    } exits[] = {
+        {"StairsToEnd: {Player: Player}", "FatherKeyy", "set Player:x -23"},
+        {"GoFightWithGalu: {Player: Player}", "DSword", "set Player:x -1"},
+    };
+    for (const auto& [script, item, approach] : exits) {
+        SCOPED_TRACE(script);
+        Room room;
+        room.load(
+            fmt::format("- {{name: Exit, components: {{FadeOutGoLevel: {{enabled: false}}, {}}}}}", script));
+        const auto staysShut = "wait 0.5\nexpect Exit:FadeOutGoLevel.enabled == false";
+        carry(room, {item});
+        room.play(staysShut);
+        carry(room, {});
+        room.play(approach);
+        room.play(staysShut);
+        carry(room, {item, "pebble"});
+        room.play(staysShut);
+        carry(room, {"pebble", item});
+        room.play("until Exit:FadeOutGoLevel.enabled == true within 0.3");
+    }
+}
+
+TEST(EpisodeThree, ThePitTakesTheSelectedItemAndLetsHimOutOnlyWithTheKey) {
+    Room room;
+    room.load(R"(
+        - {name: Kh, components: {KhMove: {Player: Player, ChangeAbility: true}}}
+        - {name: Down, active: false}
+        - {name: Up, active: false}
+        - name: Pit
+          position: [0.3, 1]
+          components:
+            BoxCollider: {trigger: true}
+            ObjectSimple: {}
+            GoingIntoPit: {Kh: Kh, Player: Player, MainCamera: Cam, CinemaObj: Down, ObjNeedName: chain}
+            GoingOutOfPit: {Kh: Kh, Player: Player, MainCamera: Cam, CinemaObj: Up})",
+              "", "components: {Inventory: {item: [{itemName: chain, itemDesc: Chain}]}}");
+    room.play(R"(
+        tap Pit
+        wait 3
+        tap gui 676 440                             # choosing the chain afterwards is not enough
+        wait 0.3
+        expect Player:PointGo2.DisableWalking == false
+        tap Pit
+        until Down:active == true within 3
+        expect Cam:Inventory.item.count == 0
+        expect Kh:KhMove.Following == false
+        expect Kh:KhMove.ChangeAbility == false
+        tap Pit
+        wait 1
+        expect Up:active == false
+    )");
+    carry(room, {"FatherKeyy"});
+    room.play(R"(
+        tap Pit
+        until Kh:KhMove.Following == true within 3
+        expect Up:active == true
+        expect Cam:Inventory.item.count == 1
+    )");
+}
+
+TEST(EpisodeThree, TheHoleOpensOnlyForARunnerWithTheBrush) {
+    const struct {
+        bool runs;
+        const char* newest;
+        bool opens;
+    } cases[] = {{false, "brush", false}, {true, "pebble", false}, {true, "brush", true}};
+    for (const auto& [runs, newest, opens] : cases) {
+        Room room;
+        room.load(R"(
+            - {name: Opening, active: false}
+            - name: Hole
+              position: [4, 0]
+              components:
+                BoxCollider: {trigger: true}
+                ObjectSimple: {}
+                HoleChek: {Player: Player, HoleCheker: Opening})");
+        carry(room, {"brush", newest});
+        room.play(fmt::format("set Player:PlayerFoot.Run {}\nset Player:x 4\nwait 0.1", runs));
+        EXPECT_EQ(room.object("Opening").active(), opens) << runs << ' ' << newest;
+    }
+}
+
+TEST(EpisodeThree, ThePowerComesOnOnlyAtTheSecondCrossingAndGivesTheHudBack) {
+    Room room;
+    room.load(R"(
+        - {name: Key, active: false}
+        - name: Power
+          position: [1, 0]
+          components: {AudioSource: {enabled: false}, SinaPowerON: {Player: Player, MagikKey: Key}})");
+    room.play(R"(
+        set Player:x 2
+        wait 0.2
+        set Player:x 0
+        wait 0.2
+        expect Player:PointGo2.DisableWalking == false
+        set Player:x 2
+        until Player:Animator.Position == 21 within 0.1
+        expect Cam:Inventory.Showing == false
+        until Key:active == true within 10.1
+        until Cam:Inventory.Showing == true within 10
+        expect Cam:CameraFollow.Height == 0.9 +- 0.002
+        expect Player:PointGo2.DisableWalking == false
+    )");
+}
+
+TEST(EpisodeThree, AsmodusCanBeFoughtOnlyAfterAllThreePiecesHaveBecomeTheAxe) {
+    Room room;
+    room.load(R"(
+        - {name: Head}
+        - {name: Haft}
+        - {name: Strap}
+        - name: Blocker
+          position: [5, 0]
+          components:
+            BoxCollider: {trigger: true}
+            ObjectSimple: {}
+            CinematicCTRL: {enabled: false, Player: Player, ComeFromLeft: true}
+            AsmodusFight: {}
+        - name: Checker
+          components:
+            AddItemOnEnable: {enabled: false, ObjectName: axe, cam: Cam}
+            AxeChecker: {Player: Player, Axe1: Head, Axe2: Haft, Axe3: Strap, Blocker: Blocker})");
+    carry(room, {"lamp", "head", "haft", "strap"});
+    room.object("Head").destroy();
+    room.object("Strap").destroy();
+    room.play("wait 1\nexpect Player:PointGo2.DisableWalking == false");
+    room.object("Haft").destroy();
+    room.play(R"(
+        until Checker:AddItemOnEnable.enabled == true within 17
+        expect Blocker:CinematicCTRL.enabled == false
+        until Blocker:CinematicCTRL.enabled == true within 4.3
+        expect Blocker:BoxCollider.enabled == false
+        expect Cam:Inventory.item.count == 2
+        expect Cam:Inventory.item[1].itemName == "axe"
+        expect Cam:FadeControl.alpha == 0
+        expect Player:PointGo2.DisableWalking == false
+    )");
+}
+
+TEST(EpisodeThree, TheGateWaitsForBothThePlayerAndFonos) {
+    for (const auto& [first, second] : {std::pair("Player", "Fonos"), std::pair("Fonos", "Player")}) {
+        SCOPED_TRACE(first);
+        Room room;
+        room.load(R"(
+            - name: Fonos
+              components:
+                Animator: {controller: {parameters: {Position: int}}}
+                ControlFonos1: {once: true}
+                CutSceneObject: {}
+                Dialogue: {enabled: false}
+            - name: Gate
+              position: [5, 0]
+              components:
+                ClipPlayer: {clips: {OpeningGate: {length: 3}}}
+                WaitForGate: {Player: Player, Fonos: Fonos, Animer: Gate})");
+        room.play(fmt::format(R"(
+            expect Fonos:Animator.Position == 4
+            set {}:x 6
+            wait 5
+            expect Fonos:Dialogue.enabled == false
+            set {}:x 6
+            wait 2.5
+            expect Fonos:Dialogue.enabled == false      # the gate is still opening
+            until Fonos:Dialogue.enabled == true within 1
+            expect Player:PointGo2.DisableWalking == true
+            set Fonos:Dialogue.Finished true
+            until Player:PointGo2.DisableWalking == false within 0.2
+        )",
+                              first, second));
+    }
+}
+
+TEST(EpisodeThree, TheSwordTalkNeedsAnEntryAfterGaluHasFinished) {
+    Room room;
+    room.load(R"(
+        - name: Galu
+          position: [-5, 0]
+          components: {Dialogue: {enabled: false}, ActiveDialogIfPass: {enabled: false, Player: Player}}
+        - name: Sword
+          components:
+            BoxCollider: {trigger: true}
+            ObjectSimple: {}
+            Dialogue: {enabled: false}
+            SwordSceneStarter: {Player: Player, GaluDialog: Galu, DialogAfter: Galu})");
+    room.play(R"(
+        wait 0.2
+        set Galu:Dialogue.Finished true
+        wait 1.1
+        set Player:x 4
+        wait 0.2
+        expect Sword:Dialogue.enabled == false
+        set Player:x 0
+        until Sword:Dialogue.enabled == true within 0.2
+        expect Galu:ActiveDialogIfPass.enabled == true
+    )");
+}
+
+TEST(EpisodeThree, AFadingEndingWaitsForItsCueAndThenForBothBlackAndSilence) {
+    const struct {
+        const char *script, *cue, *next;
+    } endings[] = {
+        {"ComeWithME: {}", "set End:Dialogue.Finished true", "Episode03-02"},
+        {"AmadoTakeOrder: {DialogObject: End}", "set End:Dialogue.Finished true", "03.SunChurch"},
+        {"StoneDoor: {Player: Player, MainCamera: Cam}", "set Player:x 1.2", "Episode03-03"},
+    };
+    for (const auto& [script, cue, next] : endings) {
+        SCOPED_TRACE(script);
+        Room room;
+        room.writeScene(next);
+        room.load(fmt::format(R"(
+            - name: End
+              position: [0, 4]
+              components:
+                Camera: {{enabled: false}}
+                ClipPlayer: {{clips: {{AmadoGunDown: {{length: 1}}}}}}
+                Dialogue: {{enabled: false}}
+                CutSceneObject: {{enabled: false}}
+                BoxCollider: {{enabled: false}}
+                AudioOnEnable: {{enabled: false}}
+                FadeOutAudio: {{enabled: false, Volume: 1}}
+                {})",
+                              script));
+        room.play(fmt::format(R"(
+            set Player:x 0.9
+            wait 7
+            expect End:FadeOutAudio.enabled == false
+            {}
+            wait 15                                 # long black, but the sound has not fallen
+            expect scene == "Test"
+            set volume 0
+            until scene == "{}" within 2.2
+        )",
+                              cue, next));
+    }
+}
+
+}  // namespace
+}  // namespace gloam
