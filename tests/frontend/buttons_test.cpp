@@ -1,0 +1,87 @@
+#include "support/room.h"
+
+namespace gloam {
+namespace {
+
+using testing::ElementsAre;
+
+class Buttons : public Room, public testing::Test {
+protected:
+    Buttons() {
+        writeSound("sounds/click.wav", 0.3f);
+        write("sounds.yaml", "uibtn: sounds/click.wav");
+        for (const char* scene : {"Cellar", "02.MenuSound"}) writeScene(scene);
+    }
+};
+
+TEST_F(Buttons, ContinueShowsOnlyWithASaveOfAKnownScene) {
+    load("\n- {name: B, components: {ButtonGoLevel: {ContinuGame: true}}}");
+    play(R"(
+        expect B:active == false
+        pref GameLevel "Attic"
+        scene Test
+        expect B:active == false
+        pref GameLevel "Cellar"
+        scene Test
+        call B:ButtonGoLevel.Continue
+        until scene == "Cellar" within 1.1
+    )");
+}
+
+TEST_F(Buttons, ALinkOpensForEveryPressUntilItHasOpened) {
+    load("\n- {name: B, components: {OpenUrl: {UrlAddress: there}}}");
+    machine.requests.clear();
+    play("repeat 2\ncall B:OpenUrl.GoUrl\ncall B:OpenUrl.GoUrl\nwait 1.1\nend");
+    EXPECT_THAT(machine.requests, ElementsAre("openLink there", "openLink there"));
+}
+
+TEST_F(Buttons, LeavingALostGameRestoresTimeAndSoundsOnce) {
+    load("\n- {name: B, components: {BtnFunction: {AudioName: uibtn}}}");
+    play(R"(
+        set timescale 0.1
+        call B:BtnFunction.Exit
+        call B:BtnFunction.Exit
+        wait 2.9
+        expect played:uibtn == 1
+        expect scene == "Test"
+        until scene == "02.MenuSound" within 0.2
+    )");
+}
+
+TEST_F(Buttons, ATextButtonIsPressedInForEachOfItsActions) {
+    load(R"(
+        - {name: Page, active: false}
+        - name: B
+          position: [3, 2]
+          components:
+            BoxCollider: {size: [1, 1]}
+            AudioSource: {clip: sounds/click.wav}
+            ifTouch3dText: {Link: true, Adress: there, ActiveObj: true, ObjToActive: Page})");
+    play("tap B\nexpect B:scale.x == 0.995 +- 0.0001\nwait 0.6");
+    EXPECT_THAT(machine.requests, testing::Contains("openLink there"));
+    play(R"(
+        expect B:scale.x == 0.99 +- 0.0001
+        expect Page:active == false
+        until Page:active == true within 0.5
+        expect B:scale.x == 1 +- 0.0001
+    )");
+}
+
+TEST_F(Buttons, HelpPopsUpWhileThePlayerIsInTheZone) {
+    load(R"(
+        - {name: PopUp, active: false}
+        - {name: Walker, tag: players, position: [9, 9], components: {BoxCollider: {size: [1, 1]}, RigidBody: {gravity: 0}}}
+        - name: Zone
+          position: [5, 9]
+          components: {Sprite: {}, BoxCollider: {size: [1, 1], trigger: true}, Helper: {PopUp: PopUp}})");
+    play(R"(
+        expect Zone:Sprite.enabled == false
+        set Walker:x 5
+        until PopUp:active == true within 0.1
+        set Walker:x 9
+        until PopUp:active == false within 0.1
+    )");
+}
+
+}  // namespace
+}  // namespace gloam
