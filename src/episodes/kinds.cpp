@@ -1,5 +1,15 @@
 #include "episodes/kinds.h"
 
+#include "episodes/four/elevators.h"
+#include "episodes/four/home.h"
+#include "episodes/four/lab.h"
+#include "episodes/four/power_cut.h"
+#include "episodes/four/road.h"
+#include "episodes/four/security.h"
+#include "episodes/four/uv_light.h"
+#include "episodes/one/bodies.h"
+#include "episodes/one/passing_shots.h"
+#include "episodes/one/ways_on.h"
 #include "episodes/three/amado.h"
 #include "episodes/three/asmodus.h"
 #include "episodes/three/card_shot.h"
@@ -19,6 +29,10 @@
 namespace gloam {
 
 void addEpisodeKinds(Kinds& kinds) {
+    // Episode one
+    kinds.add<LeveLcontroller1, headacheActivator, HeadacheLevel1, HeadAche>();
+    kinds.add<ifTouchMeHurted, KillHurted, TouchDeadEnemy, JinCheck, Open666, TouchGorzDoor>();
+
     // Episode two
     kinds.add<IfTouchCouch, ifTouchCup, ifTouchDresser, ifTouchFrameUp, ifTouchFrameAllah>();
     kinds.add<ifTouchHomeDoor, ifTouchKnife, ifTouchJinDead, JinDeadChecked, ifTouch133, Camera133End>();
@@ -35,6 +49,12 @@ void addEpisodeKinds(Kinds& kinds) {
     kinds.add<ControlFonos1, WaitForGate, LastFonosTalkController, SwordSceneStarter, GoFightWithGalu>();
     kinds.add<ComeWithME, AmadoTakeOrder, CloseToEnemy, StoneDoor, StoneDoor2>();
     kinds.add<CameraLilyCard>();
+
+    // Episode four
+    kinds.add<CheckLister, OutOfHome, SecretPc, AlisterDoor, Elevatorr>();
+    kinds.add<ChooseWay, Mizkhun, WindDesert, AmadoEscape>();
+    kinds.add<IfTouchDoorElecDown, ElecBack, ElectricityControl, PompFuse, PompKey>();
+    kinds.add<MapRoad, SinaPassUv, FirstCamera, DisableCameras, Gate>();
 }
 
 }  // namespace gloam

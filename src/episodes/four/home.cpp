@@ -1,0 +1,35 @@
+#include "episodes/four/home.h"
+
+#include "components/fades/level_exits.h"
+#include "core/idioms/hand_off.h"
+#include "core/idioms/staging.h"
+
+namespace gloam {
+
+void CheckLister::onDisable() {
+    if (!OutChecker) return;
+    int& done = OutChecker->get<OutOfHome>()->CheckList;
+    done = truncated(done + 1.0);
+}
+
+Routine OutOfHome::letOutWhenDone() {
+    co_await until([this] { return CheckList >= MaxItems; }, every(0.5f));
+    co_await seconds(1);
+    ObjToActive->setActive(true);
+    once = false;
+    co_await seconds(0.5f);
+
+    co_await until([this] { return Player->x() < x(); }, every(0.5f));
+    TakeOver(mainCamera()).remarkHidden();
+    get<FadeOutGoLevel>()->setEnabled(true);
+    once = true;
+}
+
+void SecretPc::onTap() {
+    constexpr int kAwakePose = 2;
+    if (once) return;
+    setPose(&object(), kAwakePose);
+    once = true;
+}
+
+}  // namespace gloam
