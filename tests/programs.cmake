@@ -14,6 +14,10 @@ foreach(script ${scripts})
     set_tests_properties(${script} PROPERTIES LABELS play)
 endforeach()
 
+add_test(NAME play/two_runs COMMAND ${CMAKE_CURRENT_LIST_DIR}/play/two_runs.sh $<TARGET_FILE:gloam-drive>
+         WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+set_tests_properties(play/two_runs PROPERTIES LABELS play)
+
 # The graphics driver and D-Bus leak as they start. A driver is unloaded by the time leaks are listed, so no
 # suppression can name it.
 set(ignore_leaks ENVIRONMENT LSAN_OPTIONS=detect_leaks=0)
