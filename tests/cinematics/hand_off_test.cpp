@@ -190,6 +190,16 @@ TEST(EndSceneCamera, ShowsThePlayerOnlyIfItHidHimAndOnlyOnce) {
     }
 }
 
+TEST(EndSceneCamera, PlaysWithoutAPlayer) {
+    Room room;
+    room.load("- {name: Shot, components: {CameraSimpleScene: {MainCamera: Cam, HidePlayer: true}}}");
+    room.play(R"(
+        expect Cam:Camera.enabled == false
+        until Shot:active == false within 4
+        expect Cam:Camera.enabled == true
+    )");
+}
+
 TEST(CloseUp, ReturnsFromExactlyTheHeightOfItsObject) {
     Cutscene scene("ControlMainCameraAndPlayer", "speed: 0.1, ObjToActive: Last");
     scene.play(kTap + R"(

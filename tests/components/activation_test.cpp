@@ -129,6 +129,20 @@ TEST(Watchers, TheLabDoorOpensAndClosesWithThePlayer) {
     )");
 }
 
+TEST(Watchers, StayIdleWithNothingToWatch) {
+    Room room;
+    room.load(R"(
+        - name: Idle
+          position: [3, 2]
+          components: {BoxCollider: {}, ActiveIfPAss: {}, ActiveObjIfPass: {}, ActiveCameraNewPlace: {}, LabDoor: {}})");
+    room.play(R"(
+        tap Idle
+        wait 2
+        expect Idle:active == true
+        expect Idle:ActiveIfPAss.once == false
+    )");
+}
+
 TEST(Lifetime, AnObjectTravelsOnlyToTheScenesItNames) {
     Stage stage;
     for (const char* scene : {"A", "B", "C"}) stage.writeScene(scene);

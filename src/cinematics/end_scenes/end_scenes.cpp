@@ -42,7 +42,7 @@ void FadingEndScene::showPlayer() {
 }
 
 void CameraEndScene::takeOver() {
-    if (DisableWalk) TakeOver(Player).walkLockOn();
+    if (Player && DisableWalk) TakeOver(Player).walkLockOn();
     TakeOver(MainCamera).hudOff();
 }
 
@@ -51,8 +51,8 @@ void CameraEndScene::handPlayerBack() {
 }
 
 void CameraSimpleScene::takeOver() {
-    TakeOver(Player).walkLockOn();
-    if (HidePlayer) hidePlayer(kHidingDepth);
+    if (Player) TakeOver(Player).walkLockOn();
+    if (Player && HidePlayer) hidePlayer(kHidingDepth);
     if (HideInventory) TakeOver(MainCamera).itemBarHidden();
     TakeOver(MainCamera).followOff().remarkHidden().pauseOff().cameraOff();
 }
@@ -65,8 +65,8 @@ void CameraSimpleScene::handPlayerBack() {
 
 void CinematicCtrlSimple::takeOver() {
     constexpr float kBelowTheFloor = 3;
-    TakeOver(Player).walkLockOn();
-    if (HidePlayer) hidePlayer(kBelowTheFloor);
+    if (Player) TakeOver(Player).walkLockOn();
+    if (Player && HidePlayer) hidePlayer(kBelowTheFloor);
     TakeOver(MainCamera).hudOff().cameraOff();
 }
 

@@ -72,7 +72,7 @@ void CutSceneCamera::onFrame() {
 void CutSceneCamera::apply(const CameraClass& record) {
     const auto follower = get<CameraFollow>();
     if (record.follow) {
-        follower->Height = record.YPosition;
+        if (follower) follower->Height = record.YPosition;
     } else {
         targetPosition = {record.XPosition, record.YPosition, object().position().z};
     }

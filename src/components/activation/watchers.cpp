@@ -8,7 +8,8 @@
 namespace gloam {
 
 Routine ActiveIfPAss::watch() {
-    co_await until([this] { return once || hasPassedAbove(*Player, object(), ComeFromLeft); }, every(0.1f));
+    co_await until([this] { return once || (Player && hasPassedAbove(*Player, object(), ComeFromLeft)); },
+                   every(0.1f));
     if (once) co_return;
     if (const auto walker = Player->get<PointGo2>()) walker->DisableWalking = true;
     activate(ObjToActive);
@@ -17,7 +18,8 @@ Routine ActiveIfPAss::watch() {
 }
 
 Routine ActiveObjIfPass::watch() {
-    co_await until([this] { return once || hasPassed(*Player, object(), ComeFromLeft); }, every(1));
+    co_await until([this] { return once || (Player && hasPassed(*Player, object(), ComeFromLeft)); },
+                   every(1));
     if (once) co_return;
     activate(ObjToActive);
     once = true;
@@ -50,7 +52,7 @@ Routine ObjectLoop::watch() {
 }
 
 Routine ActiveCameraNewPlace::watch() {
-    while (once) {
+    while (once && MainCam) {
         if (const auto fade = MainCam->get<FadeControl>(); fade->enabled() && fade->overlay.isBlack()) {
             activate(CamToActive);
             once = false;
@@ -61,7 +63,7 @@ Routine ActiveCameraNewPlace::watch() {
 
 Routine LabDoor::watch() {
     constexpr float kSensorReach = 1;
-    while (once) {
+    while (once && Player) {
         const bool shouldBeClosed = gapInX(*Player, object()) > kSensorReach;
         if (shouldBeClosed != once2) {
             get<ClipPlayer>()->play(shouldBeClosed ? Animation2 : Animation1);

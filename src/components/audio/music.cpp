@@ -3,8 +3,8 @@
 namespace gloam {
 
 void MusicManager::onCreate() {
-    if (DeleteBul) objectt->destroy();
-    if (!inLastScene()) objectt->keepAcrossScenes();
+    if (objectt && DeleteBul) objectt->destroy();
+    if (objectt && !inLastScene()) objectt->keepAcrossScenes();
     SoundSource = addSource();
     SoundSource2 = addSource();
 }

@@ -1,5 +1,7 @@
 #include "components/audio/source_players.h"
 
+#include "components/idioms/game_speed.h"
+
 namespace gloam {
 
 void AudioAnim::onEnable() {
@@ -24,8 +26,7 @@ void PlayAudioSources::PlayAudioSource(int AudioNumber) {
 }
 
 void AudioTime::onFrame() {
-    clock().setScale(PitchValue);
-    get<AudioSource>()->pitch = PitchValue;
+    setGameSpeed(*this, PitchValue);
 }
 
 }  // namespace gloam

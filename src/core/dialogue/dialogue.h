@@ -39,7 +39,7 @@ public:
                  SecondPerson, Person1, Person2, Cameraa, IsHeInRightSide, IsSecondInRight, NextOneIsGood,
                  TextStyle, TextStyleEng, Texts, Finished, Limit, DialogueNumber, DisableWalkAtFirst,
                  EnableWalkAtEnd, PreventChange)
-    GLOAM_METHODS(PreventChangeDialogue, AllowChangeDialogue, GoNextByAnim)
+    GLOAM_METHODS(PreventChangeDialogue, AllowChangeDialogue, GoNextByAnim, Run, GoNextByTime, alphaText)
 
     void onStart() override;
     void onTap() override;
@@ -49,11 +49,11 @@ public:
     void PreventChangeDialogue() { PreventChange = true; }
     void AllowChangeDialogue() { PreventChange = false; }
     void GoNextByAnim();
-
-private:
     Routine Run();
     Routine GoNextByTime();
     Routine alphaText();  // poses the speakers for the coming line, and fades it in
+
+private:
     void advance();
     void showNextLine();
     void poseSpeakers(const TextsClass& line) const;

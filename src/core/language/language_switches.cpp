@@ -22,12 +22,12 @@ void IfLangChange::onCreate() {
 }
 
 void ifLangGoLevel::GoLevel() {
-    const Tongue tongue = PersianOrEnglishRule(preferences(), LanguageKey::Required);
-    start(leaveFor(textIn(tongue, SceneToGoFa, SceneToGoEn)));
+    if (LanguagePreference::exists(preferences())) start(leaveInASecond());
 }
 
-Routine ifLangGoLevel::leaveFor(std::string scene) {
+Routine ifLangGoLevel::leaveInASecond() {
     co_await seconds(1);
+    const std::string& scene = textIn(PersianOrEnglishRule(preferences()), SceneToGoFa, SceneToGoEn);
     if (!scene.empty()) loadScene(scene);
 }
 

@@ -54,7 +54,7 @@ public:
     void GoLevel();
 
 private:
-    Routine leaveFor(std::string scene);
+    Routine leaveInASecond();
 };
 
 }  // namespace gloam

@@ -18,13 +18,14 @@ public:
     bool Finished = false;  // this is the object's last line
     GLOAM_FIELDS(ContinueSign, MySkin, MySkinEng, MySkinCh, xx, yy, ww, hh, Player, ShowText, Clicked,
                  Language, Finished)
+    GLOAM_METHODS(TypeText, Timer)
 
     void onCreate() override;
     void onFrame() override;
     void onGui(Gui& gui) override;
 
-    void TypeText(const std::string& compareWord) { currentWord = compareWord; }
-    Routine Timer();  // takes the remark away again
+    void TypeText(const std::string& /*ignored*/) { currentWord = word; }  // all at once
+    Routine Timer();                                                       // takes the remark away again
 
 private:
     void remarkOn(const Objects& target);

@@ -26,10 +26,10 @@ void PointGo2::onFrame() {
     if (input().pressed() && takesTapAt(input().pointer()) && !DisableWalking) acceptTap();
 
     const float speed = moveSpeed;  // a stop decided below takes effect in the next frame
-    Statics& tap = lastTap();
+    const Statics& tap = lastTap();
     if (!tap.hit) {
         ItsStopper = false;
-        walkPastTap(tap);
+        walkPastTap();
     } else if (chek == 1) {
         approach(tap.hit->object());
     }
@@ -52,7 +52,7 @@ void PointGo2::acceptTap() {
     click = true;
     start(timer());
     TouchFunc();
-    if (headFor(input().pointer(), lastTap()) && Scar) Scar->setActive(!FacingRight && ShowScar);
+    if (headFor(input().pointer()) && Scar) Scar->setActive(!FacingRight && ShowScar);
 }
 
 void PointGo2::TouchFunc() {
@@ -61,10 +61,9 @@ void PointGo2::TouchFunc() {
 
 void PointGo2::approach(Object& target) {
     const auto simple = target.get<ObjectSimple>();
-    if (!simple && !target.get<Objects>()) return walkPastTap(lastTap());
+    if (!simple && !target.get<Objects>()) return walkPastTap();
     const bool fromAfar = simple && simple->ObjectDistance == objDistance::Far;
-    if (gapInX(object(), target) < (fromAfar ? kFarStoppingDistance : kStoppingDistance))
-        arrive(target, lastTap());
+    if (gapInX(object(), target) < (fromAfar ? kFarStoppingDistance : kStoppingDistance)) arrive();
 }
 
 Routine PointGo2::EndCheck(int CinemaEnd) {

@@ -20,12 +20,11 @@ public:
     bool AnimBool = false;      // for clips to set and story scripts to read
     GLOAM_MORE_FIELDS(Walker, cutanim, MainCamera, DisableWalking, DisableRun, StairIsBig, ShowScar, Scar,
                       CinematicEnd, StairHeight, AnimBool)
-    GLOAM_METHODS(EndCheck, Flip)
+    GLOAM_METHODS(EndCheck, negaf, Flip, timer, TouchFunc, TouchFuncStopper)
 
     // The object that the last accepted tap hit, found again by its name. None once it is gone.
     static Ref<Object> tappedObject(World& world);
 
-    void onCreate() override { lastTap() = {}; }
     void onFrame() override;
     void onTriggerEnter(Object& zone) override;
     void onTriggerStay(Object& zone) override;
@@ -39,7 +38,7 @@ public:
 private:
     enum class Stair { None, Down, Up };
 
-    Statics& lastTap() const { return world().statics<PointGo2>(); }
+    Statics& lastTap() const override { return world().statics<PointGo2>(); }
     void pushToAnimator();
     void acceptTap();
     void approach(Object& target);

@@ -11,31 +11,31 @@ void PointGo2Touch::onFrame() {
     start(timer());
     pushPoses();
 
-    Statics& tap = world().statics<PointGo2Touch>();
+    const Statics& tap = lastTap();
     const auto touches = input().touches();
     if (!touches.empty() && touches[0].phase == Touch::Phase::Began && takesTapAt(touches[0].position)) {
         click = true;
         TouchFunc();
-        headFor(touches[0].position, tap);
+        headFor(touches[0].position);
     }
 
     const float speed = moveSpeed;
     if (!tap.hit) {
-        walkPastTap(tap);
+        walkPastTap();
     } else if (chek == 1 && moveDirection != 0) {
-        approach(tap.hit->object(), tap);
+        approach(tap.hit->object());
     }
     if (!tap.typekon) stride(speed);
 }
 
-void PointGo2Touch::approach(Object& target, Statics& tap) {
+void PointGo2Touch::approach(Object& target) {
     constexpr float kLookingUpDistance = 0.7f;
     const auto usable = target.get<Objects>();
     const auto simple = target.get<ObjectSimple>();
     if (!usable && !simple) return;
     const bool looksUp = (usable && usable->ObjectPos == Pos::Up && !usable->takesHand()) ||
                          (simple && simple->ObjectPos == Poss::Up);
-    if (gapInX(object(), target) < (looksUp ? kLookingUpDistance : kStoppingDistance)) arrive(target, tap);
+    if (gapInX(object(), target) < (looksUp ? kLookingUpDistance : kStoppingDistance)) arrive();
 }
 
 void PointGo2Touch::onTriggerEnter(Object& zone) {

@@ -8,16 +8,16 @@ namespace gloam {
 // objects do not react to it.
 class PointGo2Touch final : public Walker {
 public:
-    GLOAM_METHODS(Flip)
+    GLOAM_METHODS(negaf, Flip, timer, TouchFunc)
 
-    void onCreate() override { world().statics<PointGo2Touch>() = {}; }
     void onFrame() override;
     void onTriggerEnter(Object& zone) override;
 
     void TouchFunc() { chooseSpeed(true); }
 
 private:
-    void approach(Object& target, Statics& tap);
+    Statics& lastTap() const override { return world().statics<PointGo2Touch>(); }
+    void approach(Object& target);
 };
 
 // Its footsteps: plays the object's audio source each time a clip sets `chek`.

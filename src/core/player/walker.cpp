@@ -12,12 +12,15 @@ constexpr float kHalfPose = 1.25f;
 
 }  // namespace
 
-Routine Walker::negaf(Ref<Object> target) {
+Routine Walker::negaf() {
+    const Ref<BoxCollider> target = lastTap().hit;
     MidAnimation = false;
-    if (const auto usable = target->get<Objects>()) {
+    if (const auto usable = target ? target->get<Objects>() : Ref<Objects>()) {
         (usable->takesHand() ? pick : look) = static_cast<int>(usable->ObjectPos) + 1;
     }
-    if (const auto simple = target->get<ObjectSimple>()) look = static_cast<int>(simple->ObjectPos) + 1;
+    if (const auto simple = target ? target->get<ObjectSimple>() : Ref<ObjectSimple>()) {
+        look = static_cast<int>(simple->ObjectPos) + 1;
+    }
 
     co_await seconds(kHalfPose);
     MidAnimation = true;
@@ -66,10 +69,10 @@ void Walker::chooseSpeed(bool mayRun) {
     }
 }
 
-bool Walker::headFor(Vec2 pixel, Statics& tap) {
+bool Walker::headFor(Vec2 pixel) {
     const Vec3 point = mainCamera()->screenToWorld(pixel);
     chek = 1;
-    tap.hit = world().physics().colliderAt(Vec2(point));
+    lastTap().hit = world().physics().colliderAt(Vec2(point));
     moveToward = point.x;
     const float gap = moveToward - x();
     moveDirection = std::abs(gap) > 0.00001f ? std::copysign(1.0f, gap) : 0;
@@ -79,16 +82,16 @@ bool Walker::headFor(Vec2 pixel, Statics& tap) {
     return turns;
 }
 
-void Walker::arrive(Object& target, Statics& tap) {
+void Walker::arrive() {
     moveSpeed = 0;
-    tap.typekon = true;
-    start(negaf(target));
+    lastTap().typekon = true;
+    start(negaf());
     chek = 0;
 }
 
-void Walker::walkPastTap(Statics& tap) {
+void Walker::walkPastTap() {
     Stoped = false;
-    tap.typekon = false;
+    lastTap().typekon = false;
     if ((x() - moveToward) * moveDirection > 0) moveSpeed = 0;
 }
 

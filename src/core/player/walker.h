@@ -21,9 +21,10 @@ public:
     bool MidAnimation = false;  // the second half of the pose, in which the tapped object reacts
     GLOAM_FIELDS(anim, FacingRight, chek, click, MidAnimation)
 
+    void onCreate() override { lastTap() = {}; }
     void onStart() override { anim = get<Animator>(); }
 
-    Routine negaf(Ref<Object> target);  // the look or pick pose
+    Routine negaf();  // the look or pick pose at the tapped object
     void Flip();
     Routine timer();  // ends `click`
 
@@ -32,15 +33,16 @@ protected:
     static constexpr float RunSpeed = 2.9f;
     static constexpr float kStoppingDistance = 0.35f;
 
+    virtual Statics& lastTap() const = 0;
     void settleSpeed();
     void pushPoses() const;
     bool takesTapAt(Vec2 pixel) const;
     void chooseSpeed(bool mayRun);
     // Sets off towards the tap. True if that turned him round.
-    bool headFor(Vec2 pixel, Statics& tap);
-    void arrive(Object& target, Statics& tap);
+    bool headFor(Vec2 pixel);
+    void arrive();
     // With nothing to stop at, he walks until he is past the tap.
-    void walkPastTap(Statics& tap);
+    void walkPastTap();
     void stride(float speed);
 
     float moveSpeed = 0;
