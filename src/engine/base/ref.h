@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/base/pooled.h"
 #include "engine/base/type_name.h"
 
 namespace gloam {
@@ -11,7 +12,7 @@ namespace gloam {
 class Object;
 
 // Something a Ref can point at: an object or a component.
-class Referable {
+class Referable : public Pooled {
 public:
     Referable(const Referable&) = delete;
     Referable& operator=(const Referable&) = delete;
@@ -27,7 +28,9 @@ private:
     friend class AnyRef;
 
     // Outlives its target for as long as a Ref holds it.
-    struct Anchor {
+    struct Anchor : Pooled {
+        explicit Anchor(Referable* to) : target(to) {}
+
         Referable* target;
         unsigned holders = 1;
 
@@ -36,7 +39,7 @@ private:
         }
         void free();
     };
-    Anchor* anchor_ = new Anchor{this};
+    Anchor* anchor_ = new Anchor(this);
 };
 
 // What every Ref<T> has in common, and all that content loading needs of one.

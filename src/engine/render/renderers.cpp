@@ -41,23 +41,21 @@ Renderer::Rank Renderer::rank() {
     return {layerRank_, order, std::isnan(z) ? 0 : -z, creationOrder()};
 }
 
-Vec2 Sprite::extent() const {
-    if (size != Vec2(0)) return size;
-    return image ? image->size / kPixelsPerUnit : Vec2(1);
+inline Plane Sprite::plane() const {
+    const Vec2 whole = size != Vec2(0) ? size : image ? image->size / kPixelsPerUnit : Vec2(1);
+    const Frame& frame = object().frame();
+    const Vec3 across = frame.right * whole.x;
+    const Vec3 down = frame.up * -whole.y;
+    return {frame.origin - across * pivot.x - down * (1 - pivot.y), across, down};
 }
 
 Bounds Sprite::bounds() const {
-    const Vec2 whole = extent();
-    return object().frame().around({Vec3((0.5f - pivot) * whole, 0), Vec3(glm::abs(whole) / 2.0f, 0)});
+    const auto [corner, across, down] = plane();
+    return {corner + (across + down) * 0.5f, (glm::max(across, -across) + glm::max(down, -down)) * 0.5f};
 }
 
 void Sprite::draw(DrawList& list) const {
-    const Frame& frame = object().frame();
-    const Vec2 whole = extent();
-    const Vec3 across = frame.right * whole.x;
-    const Vec3 down = frame.up * -whole.y;
-    const Vec3 corner = frame.origin - across * pivot.x - down * (1 - pivot.y);
-    list.addQuad({corner, across, down}, image.pointer(), color, additive);
+    list.addQuad(plane(), image.pointer(), color, additive);
 }
 
 // The engine has no fonts, so this is generous: a whole em for every character, all on one line.

@@ -57,7 +57,7 @@ public:
     void draw(DrawList& list) const override;
 
 private:
-    Vec2 extent() const;
+    Plane plane() const;
 };
 
 // A text that stands in the scene.

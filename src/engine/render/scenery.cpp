@@ -1,5 +1,7 @@
 #include "engine/render/scenery.h"
 
+#include <limits>
+
 #include "engine/platform/screen.h"
 #include "engine/world/world.h"
 
@@ -7,18 +9,19 @@ namespace gloam {
 
 Scenery::Frustum::Frustum(const Mat4& projection) {
     const Mat4 rows = glm::transpose(projection);
-    sides = {rows[3] + rows[0], rows[3] - rows[0], rows[3] + rows[1], rows[3] - rows[1]};
+    sides = glm::transpose(Mat4(rows[3] + rows[0], rows[3] - rows[0], rows[3] + rows[1], rows[3] - rows[1]));
+    for (int axis = 0; axis < 3; ++axis) reach[axis] = glm::abs(sides[axis]);
 }
 
-bool Scenery::Frustum::overlaps(const Bounds& box) const {
-    return std::ranges::all_of(sides, [&](const Vec4& side) {
-        const Vec3 normal(side);
-        return glm::dot(normal, box.center) + glm::dot(glm::abs(normal), box.halfSize) + side.w >= 0;
-    });
+inline bool Scenery::Frustum::overlaps(const Bounds& box) const {
+    const Vec4 inside = sides[0] * box.center.x + sides[1] * box.center.y + sides[2] * box.center.z +
+                        sides[3] + reach[0] * box.halfSize.x + reach[1] * box.halfSize.y +
+                        reach[2] * box.halfSize.z;
+    return (inside.x >= 0) & (inside.y >= 0) & (inside.z >= 0) & (inside.w >= 0);
 }
 
 void Scenery::add(Renderer& renderer) {
-    renderers_.push_back({renderer, {}});
+    renderers_.push_back({renderer, renderer.rank(), {}});
 }
 
 Ref<Camera> Scenery::mainCamera() const {
@@ -37,62 +40,67 @@ std::span<Camera* const> Scenery::camerasOnScreen() {
 }
 
 void Scenery::sendVisibilityCalls() {
-    views_.clear();
-    for (const Camera* camera : cameras_) views_.emplace_back(camera->projection(world_.screen().size()));
-
-    changed_.clear();
-    for (const Entry& entry : renderers_) {
-        Renderer* renderer = entry.renderer.pointer();
-        if (!renderer) continue;
-        bool visible = renderer->live();
-        if (visible) {
-            const Bounds bounds = renderer->bounds();
-            visible = std::ranges::any_of(views_, [&](const Frustum& view) { return view.overlaps(bounds); });
-        }
-        if (std::exchange(renderer->visible_, visible) != visible) changed_.push_back(renderer);
-    }
+    survey();
+    for (Renderer* renderer : changed_) renderer->visible_ = !renderer->visible_;
     for (const Renderer* renderer : changed_) {
         world_.send(renderer->object(), renderer->visible_ ? &Component::onVisible : &Component::onInvisible);
     }
 }
 
 void Scenery::draw(DrawList& list) {
-    sortRenderers();
-    for (const Camera* camera : camerasOnScreen()) drawView(*camera, list);
+    if (!changed_.empty()) survey();  // the calls may have moved anything
+    for (const Camera* camera : camerasOnScreen()) drawView(*camera, list, views_.size() == 1);
 }
 
 DrawList Scenery::photograph(const Camera& camera, PixelSize size) {
     DrawList list;
     list.reset(glm::clamp(size, 1, Screen::kLargestSide));
+    for (Entry& entry : renderers_) measure(entry);
     sortRenderers();
-    drawView(camera, list);
+    drawView(camera, list, false);
     return list;
 }
 
-std::vector<const ImageFile*> Scenery::spriteImages() const {
-    std::vector<const ImageFile*> images;
-    for (const Entry& entry : renderers_) {
-        const auto* sprite = dynamic_cast<const Sprite*>(entry.renderer.pointer());
-        if (sprite && sprite->image) images.push_back(sprite->image.pointer());
+// All in one pass, because with thousands of renderers it is fetching them that takes the time.
+void Scenery::survey() {
+    views_.clear();
+    for (const Camera* camera : cameras_) views_.emplace_back(camera->projection(world_.screen().size()));
+
+    changed_.clear();
+    bool tidy = true;
+    Renderer::Rank previous{.layer = std::numeric_limits<int>::min()};
+    for (Entry& entry : renderers_) {
+        measure(entry);
+        Renderer* renderer = entry.renderer.pointer();
+        tidy = tidy && renderer && previous < entry.rank;
+        previous = entry.rank;
+        const auto sees = [&](const Frustum& view) { return view.overlaps(entry.bounds); };
+        entry.visible = entry.live && std::ranges::any_of(views_, sees);
+        if (renderer && renderer->visible_ != entry.visible) changed_.push_back(renderer);
     }
-    return images;
+    if (!tidy) sortRenderers();
+}
+
+inline void Scenery::measure(Entry& entry) {
+    Renderer* renderer = entry.renderer.pointer();
+    entry.live = renderer && renderer->live();
+    if (!entry.live) return;
+    entry.rank = renderer->rank();
+    entry.bounds = renderer->bounds();
 }
 
 void Scenery::sortRenderers() {
     std::erase_if(renderers_, [](const Entry& entry) { return !entry.renderer; });
-    for (Entry& entry : renderers_) entry.rank = entry.renderer->rank();
-    if (!std::ranges::is_sorted(renderers_, std::less(), &Entry::rank)) {
-        std::ranges::sort(renderers_, std::less(), &Entry::rank);
-    }
+    std::ranges::sort(renderers_, std::less(), &Entry::rank);
 }
 
-void Scenery::drawView(const Camera& camera, DrawList& list) const {
+void Scenery::drawView(const Camera& camera, DrawList& list, bool isOnlyView) const {
     const Mat4 projection = camera.projection(list.size);
     const Frustum view(projection);
     list.beginView(projection, camera.background, camera.effects());
     for (const Entry& entry : renderers_) {
-        const Renderer& renderer = *entry.renderer;
-        if (renderer.live() && view.overlaps(renderer.bounds())) renderer.draw(list);
+        if (isOnlyView ? entry.visible : entry.live && view.overlaps(entry.bounds))
+            entry.renderer->draw(list);
     }
 }
 

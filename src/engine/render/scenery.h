@@ -23,7 +23,7 @@ public:
     std::span<Camera* const> camerasOnScreen();
 
     void sendVisibilityCalls();
-    // Adds a view for every camera on screen.
+    // Adds a view for every camera on screen. It follows sendVisibilityCalls, and uses what that found.
     void draw(DrawList& list);
     // What one camera sees, as a picture of its own.
     DrawList photograph(const Camera& camera, PixelSize size);
@@ -36,22 +36,28 @@ private:
         explicit Frustum(const Mat4& projection);
         bool overlaps(const Bounds& box) const;
 
-        std::array<Vec4, 4> sides;
+        Mat4 sides;  // a row each, so that all four are tested at once
+        std::array<Vec4, 3> reach;
     };
     struct Entry {
         Ref<Renderer> renderer;
         Renderer::Rank rank;
+        Bounds bounds;
+        bool live = false;
+        bool visible = false;
     };
 
+    void survey();
+    static void measure(Entry& entry);
     void sortRenderers();
-    void drawView(const Camera& camera, DrawList& list) const;
+    void drawView(const Camera& camera, DrawList& list, bool isOnlyView) const;
 
     World& world_;
     std::vector<Camera*> cameras_;  // the live ones, in the order in which they were enabled
     std::vector<Camera*> stacked_;
     std::vector<Frustum> views_;
-    std::vector<Entry> renderers_;  // kept in drawing order, which seldom changes
-    std::vector<Renderer*> changed_;
+    std::vector<Entry> renderers_;    // kept in drawing order, which seldom changes
+    std::vector<Renderer*> changed_;  // those whose visibility did, in the last survey
 };
 
 }  // namespace gloam

@@ -32,8 +32,6 @@ Routine Component::repeating(float delay, float interval, std::function<void()> 
 }
 
 // clang-format off
-Clock& Component::clock() const { return world().clock(); }
-float Component::frameTime() const { return world().clock().frameTime(); }
 Random& Component::random() const { return world().random(); }
 Input& Component::input() const { return world().input(); }
 Screen& Component::screen() const { return world().screen(); }

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/world/clock.h"
 #include "engine/world/fields.h"
 #include "engine/world/object.h"
 #include "engine/world/routine.h"
@@ -28,7 +29,6 @@ namespace gloam {
 
 class Audio;
 class Camera;
-class Clock;
 class Gui;
 class Input;
 class Log;
@@ -109,8 +109,8 @@ public:
     float x() const { return object_->x(); }
     float y() const { return object_->y(); }
 
-    Clock& clock() const;
-    float frameTime() const;
+    Clock& clock() const { return *clock_; }
+    float frameTime() const { return clock_->frameTime(); }
     Random& random() const;
     Input& input() const;
     Screen& screen() const;
@@ -137,6 +137,7 @@ private:
     Routine repeating(float delay, float interval, std::function<void()> call, unsigned round);
 
     Object* object_ = nullptr;
+    Clock* clock_ = nullptr;  // the world's; nearly every step asks it
     const Kind* kind_ = nullptr;
     TypeId type_ = nullptr;
     unsigned creationOrder_ = 0;

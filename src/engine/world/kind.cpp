@@ -34,6 +34,7 @@ const Method* Kind::method(std::string_view methodName) const {
 std::unique_ptr<Component> Kind::create(Object& owner) const {
     auto component = sample();
     component->object_ = &owner;
+    component->clock_ = &owner.world().clock();
     component->kind_ = this;
     component->type_ = type_;
     return component;

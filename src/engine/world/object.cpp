@@ -117,7 +117,7 @@ Component& Object::add(TypeId type, std::string_view kindName) {
 }
 
 void Object::setPosition(Vec3 position) {
-    if (isFinite(position)) setLocalPosition(parent_ ? pointWithin(parent_->frame(), position) : position);
+    setLocalPosition(parent_ && isFinite(position) ? pointWithin(parent_->frame(), position) : position);
 }
 
 void Object::setX(float x) {
@@ -133,7 +133,8 @@ void Object::setY(float y) {
 void Object::setLocalPosition(Vec3 position) {
     if (!isFinite(position)) return;
     localPosition_ = position;
-    markMoved();
+    if (parent_ || !children_.empty()) return markMoved();
+    frame_.origin = position;  // the axes are as they were
 }
 
 Quat Object::rotation() const {

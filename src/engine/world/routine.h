@@ -30,7 +30,7 @@ public:
     struct promise_type;
     using Handle = std::coroutine_handle<promise_type>;
 
-    struct promise_type {
+    struct promise_type : Pooled {
         promise_type() = default;
         // A routine may be another component's method, and must not outlive that one either.
         // g++ 12 deduces a reference type for a method's object, even from `const Subject&`.

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstddef>
+
+namespace gloam {
+
+// A base for the small things of which a scene has thousands. Those of one size are kept side by side, so a
+// pass over them reads little else, and their memory is reused without asking the system. For the game's
+// thread only.
+struct Pooled {
+    static void* operator new(std::size_t size);
+    static void operator delete(void* memory, std::size_t size);
+};
+
+}  // namespace gloam
