@@ -3,6 +3,8 @@
 #   make play      build the game and start it; ARGS="--fullscreen" passes options
 #   make build     the optimised build/gloam and build/gloam-drive
 #   make test      test-unit (under the sanitizers), then test-play (walkthroughs and the real window)
+#   make bench     measure speed and memory; ARGS="--benchmark_filter=crowd" picks some
+#   make fuzz      long runs of random play, mutated files and killed saves, under the sanitizers
 #   make lint      formatting, the direction of includes, and cppcheck
 #   make format    rewrite the sources in the project's style
 #   make clean     remove build/
@@ -14,12 +16,13 @@ SOURCES = $(shell find $(wildcard src tools tests bench) -name '*.h' -o -name '*
 SPEEDUPS = -DCMAKE_CXX_COMPILER_LAUNCHER=$(shell command -v ccache) \
            -DCMAKE_EXE_LINKER_FLAGS=$(if $(shell command -v mold),-fuse-ld=mold)
 
+# The preset to configure, and the one to build if that is another.
 define build-preset
 cmake --preset $(1) --log-level=WARNING $(SPEEDUPS) >/dev/null
-cmake --build --preset $(1) --parallel $(JOBS)
+cmake --build --preset $(or $(2),$(1)) --parallel $(JOBS)
 endef
 
-.PHONY: build play test test-unit test-play lint format clean packages-play packages-test packages-lint
+.PHONY: build play test test-unit test-play bench fuzz lint format clean packages-play packages-test packages-lint
 .NOTPARALLEL:
 
 build: packages-play
@@ -38,6 +41,16 @@ test-play: packages-test build
 	ctest --preset play --parallel $(JOBS)
 
 # cppcheck cannot parse all of C++20, and syntax is the compiler's business.
+bench: packages-test
+	$(call build-preset,release,bench)
+	build/gloam-bench $(ARGS)
+
+fuzz: packages-play
+	$(call build-preset,fuzz)
+	build/fuzz/gloam-fuzz saves 1000 --jobs $(JOBS)
+	build/fuzz/gloam-fuzz play 10000000 --jobs $(JOBS)
+	build/fuzz/gloam-fuzz readers 1000000 --jobs $(JOBS)
+
 lint: packages-lint
 	@clang-format --dry-run --Werror $(SOURCES)
 	tools/check-layers

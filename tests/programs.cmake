@@ -1,9 +1,7 @@
 # Tests of the finished programs. They need nothing else built, so they exist in every build folder.
 # Those labelled "play" are long, and `make test` runs them with the optimised programs.
 
-if(EXISTS ${PROJECT_SOURCE_DIR}/content/scenes)
-    add_test(NAME content COMMAND gloam-drive check content WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
-endif()
+add_test(NAME content COMMAND gloam-drive check content WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
 
 # A script in a steps/ folder is only ever included by others.
 file(GLOB_RECURSE scripts CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_LIST_DIR} ${CMAKE_CURRENT_LIST_DIR}/play/*.play)
@@ -22,4 +20,4 @@ set_tests_properties(play/two_runs PROPERTIES LABELS play)
 # suppression can name it.
 set(ignore_leaks ENVIRONMENT LSAN_OPTIONS=detect_leaks=0)
 add_test(NAME window COMMAND ${CMAKE_CURRENT_LIST_DIR}/host/window_test.sh $<TARGET_FILE:gloam>)
-set_tests_properties(window PROPERTIES ${ignore_leaks})
+set_tests_properties(window PROPERTIES LABELS play ${ignore_leaks})

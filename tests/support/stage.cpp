@@ -1,29 +1,11 @@
 #include "support/stage.h"
 
-#include <cstdlib>
-#include <fstream>
 #include <iostream>
 
 #include "app/all_kinds.h"
 #include "drive/runner.h"
 
 namespace gloam {
-
-TemporaryFolder::TemporaryFolder() {
-    std::string pattern = std::filesystem::temp_directory_path() / "gloam-test-XXXXXX";
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make " + pattern);
-    path_ = pattern;
-}
-
-TemporaryFolder::~TemporaryFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-}
-
-void TemporaryFolder::write(const std::string& file, std::string_view bytes) const {
-    std::filesystem::create_directories((path_ / file).parent_path());
-    std::ofstream(path_ / file, std::ios::binary) << bytes;
-}
 
 Stage::Stage()
     : kinds(allKinds()), log_([this](Log::Level level, std::string_view line) {

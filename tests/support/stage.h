@@ -3,29 +3,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/engine.h"
 #include "engine/platform/recording_platform.h"
+#include "harness/temporary_folder.h"
 
 namespace gloam {
-
-// A folder that exists for as long as this does.
-class TemporaryFolder {
-public:
-    TemporaryFolder();
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    ~TemporaryFolder();
-
-    const std::filesystem::path& path() const { return path_; }
-    void write(const std::string& file, std::string_view bytes) const;
-
-private:
-    std::filesystem::path path_;
-};
 
 // A game with a pack of its own, for one test. Write the files, then load a scene and play it at 60 frames
 // a second. An error that the game logs fails the test unless takeErrors collects it.

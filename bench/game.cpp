@@ -1,0 +1,123 @@
+// The bundled game: its start, every scene, a whole playthrough, and the Persian shaper.
+#include <malloc.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "bench/bench.h"
+#include "core/language/persian_fix.h"
+#include "drive/runner.h"
+#include "host/offscreen_renderer.h"
+
+namespace gloam::bench {
+namespace {
+
+// The bundled game at 1280 by 720 with its effects on, and nothing read or decoded yet.
+struct DrawnGame {
+    explicit DrawnGame(const Kinds& kinds) : pack("content", kinds) {
+        game.machine.size = {1280, 720};
+        game.preferences.set("lang", "eng");
+    }
+
+    void enter(const std::string& scene) {
+        game.world.enterScene(scene);
+        game.frames();
+        draw();
+    }
+    void draw() { renderer.draw(game.world.drawList()); }
+
+    Pack pack;
+    HeadlessGame game{pack};
+    OffscreenRenderer renderer{game.log};
+};
+
+void changeTo(benchmark::State& state, const Kinds& kinds, const std::string& scene) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto drawn = std::make_unique<DrawnGame>(kinds);
+        drawn->enter(drawn->pack.startScene());
+        state.ResumeTiming();
+        drawn->enter(scene);
+        state.PauseTiming();
+        drawn.reset();
+        state.ResumeTiming();
+    }
+}
+
+// Some way in, when the opening fade is over. A scene that is only a way to another is measured there.
+void playSteadily(benchmark::State& state, const Kinds& kinds, const std::string& scene) {
+    DrawnGame drawn(kinds);
+    drawn.enter(scene);
+    drawn.game.frames(90);
+    drawn.draw();
+    long framesThatAllocate = 0;
+    for (auto _ : state) {
+        const long before = allocationsSoFar();
+        drawn.game.frames();
+        framesThatAllocate += allocationsSoFar() > before;
+        drawn.draw();
+    }
+    state.counters["frames that allocate"] = static_cast<double>(framesThatAllocate);
+}
+
+double megabytes(std::string_view statusKey) {
+    std::ifstream status("/proc/self/status");
+    std::string word;
+    while (status >> word && word != statusKey) continue;
+    double kilobytes = 0;
+    status >> kilobytes;
+    return kilobytes / 1024;
+}
+
+// Twice over, so that what the first round leaves behind shows as growth in the second.
+void playThrough(benchmark::State& state, const Kinds& kinds) {
+    constexpr int kFramesPerPicture = 120;
+    malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << 5;  // forgets the peak of earlier benchmarks
+    DrawnGame drawn(kinds);
+    std::ostringstream printed;
+    drive::Runner runner(drawn.game.world, drawn.game.machine, printed);
+    runner.afterFrame = [&](const DrawList&) {
+        if (drawn.game.world.clock().frameCount() % kFramesPerPicture == 0) drawn.draw();
+    };
+    const drive::Script script = drive::loadScript("tests/play/game-eng.play");
+    for (auto _ : state) {
+        for (const char* counter : {"MB after one", "MB after two"}) {
+            drawn.game.preferences.clear();
+            runner.play(script);
+            malloc_trim(0);
+            state.counters[counter] = megabytes("VmRSS:");
+        }
+    }
+    state.counters["MB at the peak"] = megabytes("VmHWM:");
+}
+
+}  // namespace
+
+void addGameBenchmarks(const Kinds& kinds) {
+    add("shaper/60 units", [](benchmark::State& state) {
+        const std::string text = "نمیشه اینجا استفاده اش کرد،  باید به فکر راه دیگه ای باشم. .";
+        for (auto _ : state) benchmark::DoNotOptimize(PersianFix::Persian::Fix(text, 38));
+    })->Unit(benchmark::kNanosecond);
+
+    add("first frame", [&](benchmark::State& state) {
+        for (auto _ : state) {
+            DrawnGame drawn(kinds);
+            drawn.enter(drawn.pack.startScene());
+        }
+    })->Iterations(1);
+
+    const Pack pack("content", kinds);
+    for (const std::string_view name : pack.sceneNames()) {
+        const std::string scene(name);
+        add("load/" + scene, [&, scene](benchmark::State& state) {
+            changeTo(state, kinds, scene);
+        })->Iterations(2);
+        add("frame/" + scene, [&, scene](benchmark::State& state) {
+            playSteadily(state, kinds, scene);
+        })->Iterations(60);
+    }
+    add("playthrough", [&](benchmark::State& state) { playThrough(state, kinds); })->Iterations(1);
+}
+
+}  // namespace gloam::bench

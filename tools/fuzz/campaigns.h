@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace gloam::fuzz {
+
+// One worker's part of a campaign. The same share always does the same things.
+struct Share {
+    long amount = 0;  // frames, inputs or kills
+    std::uint32_t seed = 1;
+};
+
+// Each returns how many faults it found, having printed them. A crash or a hang ends the process.
+
+// Random taps, holds, swipes, keys and tilts, spread over every scene of the pack or only the one named.
+int playAtRandom(const std::filesystem::path& content, const std::string& onlyScene, Share share);
+// That many mutations of each file of the corpus, fed to its reader.
+int feedReaders(const std::filesystem::path& corpus, Share share);
+// Kills a process that is saving its preferences, and reads what it left.
+int killWhileSaving(Share share);
+
+// Names what is being tried, for the report of a crash, and gives it a minute before it counts as a hang.
+void nowTrying(const std::string& what);
+
+}  // namespace gloam::fuzz
