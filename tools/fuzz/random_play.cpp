@@ -1,8 +1,11 @@
+#include <sstream>
+
 #include "app/all_kinds.h"
 #include "core/inventory/inventory.h"
 #include "core/language/rules.h"
 #include "core/pause/pause_menu.h"
 #include "core/player/point_go.h"
+#include "drive/runner.h"
 #include "fuzz/campaigns.h"
 #include "fuzz/monkey.h"
 #include "harness/headless_game.h"
@@ -10,7 +13,7 @@
 namespace gloam::fuzz {
 namespace {
 
-constexpr long kLongestVisit = 10 * 60 * 60;
+constexpr int kLongestVisit = 10 * 60 * 60;
 // In game seconds. The longest cutscene is over well before, even at the pace of random taps.
 constexpr double kLockedForGood = 200;
 constexpr std::array kTongues = {Tongue::Persian, Tongue::English, Tongue::Chinese};
@@ -27,36 +30,91 @@ std::string_view whatLocks(World& world) {
     return camera.get<Inventory>()->Showing ? "" : "the item bar is hidden";
 }
 
-struct Visit {
-    long frames = 0;
-    std::vector<std::string> faults;
+// One run of one scene, in a language that the seed chooses.
+class Visit {
+public:
+    Visit(Pack& pack, std::string scene, std::uint32_t seed)
+        : game_(pack), scene_(std::move(scene)), seed_(seed) {
+        nowTrying(name());
+        world().random().seed(seed);
+        LanguagePreference::set(game_.preferences, world().random().pick(kTongues));
+        world().enterScene(scene_);
+        game_.frames();
+    }
+
+    std::string name() const { return fmt::format("--scene {} --seed {}", scene_, seed_); }
+    const std::vector<std::string>& faults() const { return game_.complaints; }
+
+    // For at most that many frames, and no further than the scene goes. Returns how many it played.
+    int follow(const drive::Script& walkthrough, int frames) {
+        struct FarEnough {};
+        int played = 0;
+        std::ostringstream printed;
+        drive::Runner runner(world(), game_.machine, printed);
+        runner.afterFrame = [&](const DrawList&) {
+            if (++played >= frames || isOver()) throw FarEnough();
+        };
+        try {
+            runner.play(walkthrough);
+        } catch (const FarEnough&) {
+            world().input().fingerUp(0);
+        } catch (const drive::Failure& failure) {
+            game_.complaints.emplace_back(failure.what());
+        }
+        return played;
+    }
+
+    // Until the scene is left or about that many frames have passed. Returns how many did.
+    long playAtRandom(long frames) {
+        long played = 1;
+        double lastFree = world().clock().now();
+        Monkey monkey(world(), seed_, [&] {
+            game_.frames();
+            ++played;
+            if (isOver() || whatLocks(world()).empty()) lastFree = world().clock().now();
+        });
+        while (played < frames && !isOver()) {
+            nowTrying(name());
+            monkey.act();
+            if (world().clock().now() - lastFree < kLockedForGood) continue;
+            game_.complaints.push_back(fmt::format("{} since {:.0f} s, with the player at x {:.2f}",
+                                                   whatLocks(world()), lastFree,
+                                                   world().find("Player")->x()));
+            break;
+        }
+        return played;
+    }
+
+private:
+    World& world() { return game_.world; }
+    bool isOver() { return world().sceneName() != scene_ || world().quitting(); }
+
+    HeadlessGame game_;
+    std::string scene_;
+    std::uint32_t seed_;
 };
 
-// Plays a scene until it is left or the frames are used up.
-Visit visit(Pack& pack, const std::string& scene, std::uint32_t seed, long frames) {
-    HeadlessGame game(pack);
-    World& world = game.world;
-    world.random().seed(seed);
-    LanguagePreference::set(game.preferences, world.random().pick(kTongues));
-    if (!world.enterScene(scene)) return {frames, game.complaints};
+// Chance alone seldom gets to the end of a scene, so every other visit begins some way into its walkthrough.
+int playScene(Pack& pack, const std::string& scene, Share share) {
+    const std::string file = fmt::format("tests/play/steps/from/{}.play", scene);
+    const drive::Script walkthrough =
+        std::filesystem::exists(file) ? drive::loadScript(file) : drive::Script();
+    std::optional<int> length;
 
-    Visit result;
-    double lastFree = 0;
-    Monkey monkey(world, seed, [&] {
-        game.frames();
-        ++result.frames;
-        if (world.sceneName() != scene || whatLocks(world).empty()) lastFree = world.clock().now();
-    });
-    while (result.frames < frames && world.sceneName() == scene && !world.quitting()) {
-        nowTrying(fmt::format("--scene {} --seed {}", scene, seed));
-        monkey.act();
-        if (world.clock().now() - lastFree < kLockedForGood) continue;
-        game.complaints.push_back(fmt::format("{} since {:.0f} s, with the player at x {:.2f}",
-                                              whatLocks(world), lastFree, world.find("Player")->x()));
-        break;
+    int faults = 0;
+    for (; share.amount > 0; ++share.seed) {
+        Visit visit(pack, scene, share.seed);
+        if (share.seed % 2 == 0 && !walkthrough.empty()) {
+            if (!length) length = Visit(pack, scene, 1).follow(walkthrough, kLongestVisit);
+            Random chance;
+            chance.seed(share.seed);
+            visit.follow(walkthrough, chance.whole(0, *length));
+        }
+        share.amount -= visit.playAtRandom(std::min<long>(share.amount, kLongestVisit));
+        for (const std::string& fault : visit.faults()) fmt::print(stderr, "{}: {}\n", visit.name(), fault);
+        faults += static_cast<int>(visit.faults().size());
     }
-    result.faults = game.complaints;
-    return result;
+    return faults;
 }
 
 }  // namespace
@@ -68,16 +126,8 @@ int playAtRandom(const std::filesystem::path& content, const std::string& onlySc
     const auto scenes = onlyScene.empty() ? pack.sceneNames() : std::vector<std::string_view>{onlyScene};
 
     int faults = 0;
-    for (const std::string_view scene : scenes) {
-        for (long left = share.amount / std::ssize(scenes) + 1; left > 0; ++share.seed) {
-            const Visit done = visit(pack, std::string(scene), share.seed, std::min(left, kLongestVisit));
-            for (const std::string& fault : done.faults) {
-                fmt::print(stderr, "--scene {} --seed {}: {}\n", scene, share.seed, fault);
-                ++faults;
-            }
-            left -= done.frames;
-        }
-    }
+    share.amount = share.amount / std::ssize(scenes) + 1;
+    for (const std::string_view scene : scenes) faults += playScene(pack, std::string(scene), share);
     return faults;
 }
 
