@@ -24,7 +24,7 @@ TEST(EpisodeOne, TheStoneAppearsOnlyOnTheWayBackFromTheFarEnd) {
     )");
 }
 
-TEST(EpisodeOne, TheHeadacheStrikesOnlyOnceArmed) {
+TEST(EpisodeOne, TheHeadacheStrikesOnlyOnceArmedAndNotDuringAnotherShot) {
     Room room;
     room.load(R"(
         - {name: Trip, position: [-3, 0], components: {headacheActivator: {Player: Player, HeadAcheObj: Ache}}}
@@ -37,7 +37,11 @@ TEST(EpisodeOne, TheHeadacheStrikesOnlyOnceArmed) {
         set Player:x -4
         until Trip:exists == false within 3.1
         expect Shot:active == false
+        set Cam:Camera.enabled false
         set Player:x 0
+        wait 2
+        expect Shot:active == false
+        set Cam:Camera.enabled true
         until Shot:active == true within 1.1
         expect Cam:Camera.enabled == false
     )");

@@ -146,6 +146,16 @@ TEST_F(Guards, WithTheGuardAwayTheEndOfTheTimeWaitsForThePlayerAndTheBrickIsFree
         expect Guard:x == 5)");
 }
 
+TEST_F(Guards, AGuardWhoReturnsLongAfterTheEndStartsTheCutsceneAtOnce) {
+    loadBrickFloor();
+    play(R"(
+        set Guard:active false
+        set Player:PointGo2.DisableWalking true
+        wait 6
+        set Guard:active true
+        until TimeUp:active == true within 0.1)");
+}
+
 TEST_F(Guards, TheCountersTickBeforeTheyStartAndStandStillInAPause) {
     load(R"(
         - {use: templates/figure.yaml, name: Scene}

@@ -76,6 +76,7 @@ TEST_F(Range, OnlyASingleFingerBeyondTheLineFiresAndACrateRefillsAnEmptyGun) {
         tap world 77.1 0
         until Crate:exists == false within 1.1
         expect Counter:UiText.text == "X9"
+        expect Rig:GunRange.Bullet == 9
         expect Rig:Animator.Canvas == 0)");
 }
 

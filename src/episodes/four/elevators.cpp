@@ -14,6 +14,7 @@ Routine ElevatorDoor::ride() {
     Elevator->get<ClipPlayer>()->play(OpenAnim);
     onOpened();
     once2 = true;
+    co_await seconds(0.1f);
 
     co_await until([this] { return GoNextLevel && WalkUpCheck::near(*Player, object(), kInside); },
                    every(0.1f));

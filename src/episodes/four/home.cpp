@@ -20,7 +20,7 @@ Routine OutOfHome::letOutWhenDone() {
     co_await seconds(0.5f);
 
     co_await until([this] { return Player->x() < x(); }, every(0.5f));
-    TakeOver(mainCamera()).remarkHidden();
+    if (mainCamera()) TakeOver(mainCamera()).remarkHidden();
     get<FadeOutGoLevel>()->setEnabled(true);
     once = true;
 }

@@ -20,7 +20,7 @@ Routine IfTouchDoorElecDown::haunt() {
     once = false;
     co_await seconds(0.1f);
 
-    co_await until([this] { return dialogueFinished(ScaryGirl); }, every(0.1f));
+    co_await until([this] { return dialogueFinished(ScaryGirl) && mainCamera(); }, every(0.1f));
     dismissMonster();
     co_await seconds(1);
     Player->get<FlashLight>()->ButtonNotWorking = false;
@@ -36,7 +36,7 @@ Routine IfTouchDoorElecDown::cutPowerWhenReached() {
 }
 
 void IfTouchDoorElecDown::cutPower() {
-    TakeOver(mainCamera()).itemBarHidden().pauseOff();
+    if (mainCamera()) TakeOver(mainCamera()).itemBarHidden().pauseOff();
     Player->get<FlashLight>()->IsItDark = true;
     audio().play("powerdown");
     once = true;

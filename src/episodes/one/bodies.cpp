@@ -6,7 +6,7 @@
 namespace gloam {
 
 void ifTouchMeHurted::onTap() {
-    if (once || Player->x() >= x()) return;
+    if (once || Player->x() >= x() || !mainCamera()) return;
     TakeOver(mainCamera()).pauseOff().itemBarHidden().cameraOff();
     ObjectToActive->setActive(true);
     Cam2->object().setActive(true);
@@ -21,7 +21,7 @@ void KillHurted::onTap() {
 
 void TouchDeadEnemy::onTap() {
     LastDoor->get<Open666>()->FoundPass = true;
-    if (once) return;
+    if (once || !mainCamera()) return;
     TakeOver(mainCamera()).pauseOff().itemBarHidden().cameraOff();
     Cam2->setActive(true);
     JinController->get<JinCheck>()->BoolOk = true;

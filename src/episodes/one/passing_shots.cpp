@@ -12,7 +12,7 @@ Routine LeveLcontroller1::revealOnReturn() {
     co_await until([this] { return chekedDoor1 || Player->x() > kFarEnd; }, every(1));
     chekedDoor1 = true;
 
-    co_await until([this] { return !BloodyStonebul && Player->x() < kNearEnd; }, every(0.5f));
+    co_await until([this] { return !BloodyStonebul && Player->x() < kNearEnd && mainCamera(); }, every(0.5f));
     if (const auto wire = world().find("WireDanger")) wire->destroy();
     BloodyStone->setActive(true);
     Card->setActive(true);
@@ -28,7 +28,7 @@ Routine headacheActivator::armWhenPassed() {
 }
 
 Routine HeadacheLevel1::strikeWhenPassed() {
-    co_await until([this] { return !once && BoolOk && Player->x() > x(); }, every(1));
+    co_await until([this] { return !once && BoolOk && Player->x() > x() && mainCamera(); }, every(1));
     TakeOver(mainCamera()).pauseOff().itemBarHidden().cameraOff();
     ObjectToActive->setActive(true);
     Cam2->setActive(true);
@@ -40,7 +40,7 @@ Routine HeadAche::strikeWhenPassed() {
     constexpr int kHeadacheClip = 1;
     constexpr float kCloseUp = 1;
 
-    co_await until([this] { return !once && Player->x() > x(); }, every(0.01f));
+    co_await until([this] { return !once && Player->x() > x() && mainCamera(); }, every(0.01f));
     Player->get<Animator>()->setInt("CutAnim", kHeadacheClip);
     TakeOver(Player).clip(kHeadacheClip);
     mainCamera()->size = kCloseUp;

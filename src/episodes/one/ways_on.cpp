@@ -17,7 +17,7 @@ Routine Open666::openWhenReached() {
     if (!FoundPass) co_return;
     // Signed, so anywhere to its left will do.
     co_await until([this] { return Player->x() - x() < WalkUpCheck::kArmsLength; }, every(0.01f));
-    HudLayers(mainCamera()).runRemarks(false);
+    if (mainCamera()) HudLayers(mainCamera()).runRemarks(false);
     loadScene("02.OpeningLastDoor");
 }
 

@@ -45,6 +45,7 @@ void TouchToLoad::onTap() {
 }
 
 void touchToLevel::onFrame() {
+    if (!mainCamera()) return;
     Camera& camera = *mainCamera();
     if (world().statics<PointGo2>().hit && camera.size > 0.5f) {
         camera.get<CameraFollow>()->Height = random().range(0, 0.6f);

@@ -29,7 +29,7 @@ void touchMenu::onFrame() {
     if (goFade) fade.setEnabled(true);
     if (backKeyPressed(*this)) ExitTheGame();
     if (!showexit || !ExitDisable) {
-        if (const auto blur = mainCamera()->get<Blur>()) blur->setEnabled(showexit);
+        if (const auto camera = mainCamera()) (showexit ? enable : disable)(camera->get<Blur>());
         showExtraButtons(!showexit);
     }
     if (fade.faded) leave();
@@ -106,7 +106,7 @@ Routine touchMenu::continueGame() {
 
 Routine touchMenu::newGame(Vec3 effectPlace) {
     if (beginChoice()) {
-        spawn(EffectPrefab, effectPlace);
+        if (EffectPrefab) spawn(EffectPrefab, effectPlace);
         SoundSourceStart->clip = SoundStart;
         SoundSourceStart->play();
     }
@@ -116,7 +116,7 @@ Routine touchMenu::newGame(Vec3 effectPlace) {
 
 Routine touchMenu::extras(Vec3 effectPlace) {
     if (beginChoice()) {
-        spawn(EffectPrefab, effectPlace);
+        if (EffectPrefab) spawn(EffectPrefab, effectPlace);
         click();
     }
     co_await PressNudge(FaseleDokme3, SoundSource->clipLength());

@@ -21,14 +21,17 @@ Routine Jumper2::haunt() {
     appear();
     torch->ButtonNotWorking = true;
     once = true;
+    co_await seconds(poll.seconds());
 
     co_await until([this] { return dialogueFinished(Monster); }, poll);
     torch->ButtonNotWorking = false;
     once = false;
+    co_await seconds(poll.seconds());
 
     co_await until([&] { return !torch->TorchIsOn; }, poll);
     deactivate(Monster);
     once = true;
+    co_await seconds(poll.seconds());
 
     // It is the torch, coming on again in the dark, that lets him walk.
     co_await until([&] { return torch->TorchIsOn; }, poll);
@@ -54,7 +57,7 @@ Routine Jumpper::drainTorch() {
         co_await seconds(random().range(0.1f, 0.3f));
     }
     once = true;
-    while (Player->x() > x() && Player->x() < kMonsterX && !MonsterGirl->active()) {
+    while (Player->x() > x() && Player->x() < kMonsterX && !(MonsterGirl && MonsterGirl->active())) {
         killTorch();
         co_await seconds(static_cast<float>(random().whole(4, 12)));
     }

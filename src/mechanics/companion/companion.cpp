@@ -33,7 +33,9 @@ void CompanionSwitch::draw(Gui& gui, const Component& companion, const Ref<Objec
     PlayerIcon = controlled ? SinaIcon : KhIcon;
     if (!AbilityButton::draw(gui, PlayerIcon)) return;
     controlled = !controlled;
-    companion.mainCamera()->get<CameraFollow>()->target = controlled ? companion.object() : player;
+    if (const auto camera = companion.mainCamera()) {
+        camera->get<CameraFollow>()->target = controlled ? companion.object() : player;
+    }
 }
 
 void KhFly::onFrame() {

@@ -43,7 +43,7 @@ Routine KhCollectSeeds::finishAtFarEnd() {
     while (!once) {
         if (Seeds == MaxSeeds && x() > kLetGoX) {
             get<KhMove>()->MainPlayerIsKh = false;
-            if (x() > kFarEndX) finish();
+            if (x() > kFarEndX && mainCamera()) finish();
         }
         co_await seconds(0.1f);
     }

@@ -8,9 +8,9 @@ namespace gloam {
 void Countdown::onFrame() {
     if (!StartTimer) return;
     if (std::exchange(once, false)) endTime = clock().now() + length();
-    const int secondsLeft = truncated(endTime - clock().now());
+    const int secondsLeft = std::max(truncated(endTime - clock().now()), 0);
     if (secondsLeft == 0) atZero();
-    TimeShow = reading(std::max(secondsLeft, 0));
+    TimeShow = reading(secondsLeft);
     get<UiText>()->text = TimeShow;
 }
 

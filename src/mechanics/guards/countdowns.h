@@ -18,7 +18,7 @@ public:
 
 private:
     virtual int length() const = 0;
-    // In every frame of the last second, which reads 0, and of the one after it.
+    // In every frame from the start of the last second, which already reads 0.
     virtual void atZero() {}
     virtual std::string reading(int secondsLeft) const = 0;
     virtual void tick() = 0;

@@ -45,8 +45,9 @@ bool hasFallen(const Ref<Object>& vase) {
 Routine Guard1::challenge() {
     while (!once) {
         if (Player->x() < x() + kGuardReach) {
-            if (Basket && !BasketFull->active()) stopPlayer(object());
-            if (!Basket && BasketFull->active()) stopPlayer(Body);
+            const bool filled = BasketFull && BasketFull->active();
+            if (Basket && !filled) stopPlayer(object());
+            if (!Basket && filled) stopPlayer(Body);
         }
         co_await seconds(0.1f);
     }

@@ -66,7 +66,7 @@ void JinEnemy::dieIfHeld(const Ref<Object>& zone, int pose) {
 }
 
 void DestroyWithBullet::onTap() {
-    if (mainCamera()->screenToWorld(input().pointer()).x <= XLimit) return;
+    if (!mainCamera() || mainCamera()->screenToWorld(input().pointer()).x <= XLimit) return;
     get<ClipPlayer>()->play(AnimName);
     object().destroy(1);
 }

@@ -16,7 +16,7 @@ float Gunner::angleTo(Vec2 pixel) const {
 }
 
 bool Gunner::triggerPulled() const {
-    return !once && (input().pressed(Button::Primary) || input().pressed(Button::Secondary));
+    return !once && mainCamera() && (input().pressed(Button::Primary) || input().pressed(Button::Secondary));
 }
 
 void Gunner::beginShot(Vec3 mark, float angle) {

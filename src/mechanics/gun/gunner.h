@@ -18,7 +18,7 @@ protected:
     Vec3 pointUnder(const Touch& touch) const { return mainCamera()->screenToWorld(touch.position); }
     // From the arm to a pixel of the screen.
     float angleTo(Vec2 pixel) const;
-    // A press began in this frame, and the last shot is over.
+    // A press began in this frame, the last shot is over, and there is a main camera to aim through.
     bool triggerPulled() const;
     // Takes the firing pose and holds it: dragging does not aim again.
     void beginShot(Vec3 mark, float angle);

@@ -61,6 +61,7 @@ Routine PointGun::Skip() {
 }
 
 void PointGunT::onFrame() {
+    if (!mainCamera()) return;
     for (const Touch& touch : input().touches()) {
         if (touch.phase != Touch::Phase::Ended) continue;
         const Ray ray = mainCamera()->rayThrough(touch.position);

@@ -18,12 +18,12 @@ constexpr int kEmptyGunPose = 99;
 }  // namespace
 
 void GunRange::Statics::killCreature(Object& creature) {
-    if (retire(creature)) Score += kPointsForCreature;
+    if (retire(creature)) Score = truncated(1.0 * Score + kPointsForCreature);
 }
 
 void GunRange::Statics::openCrate(Object& crate) {
     crate.get<ClipPlayer>()->play("TargetDestroy");
-    if (retire(crate) && !Unlimited) Bullet += kBulletsInCrate;
+    if (retire(crate) && !Unlimited) Bullet = truncated(1.0 * Bullet + kBulletsInCrate);
 }
 
 bool GunRange::Statics::retire(Object& prize) {
@@ -51,6 +51,14 @@ void GunRange::onFrame() {
 
 void GunRange::onTriggerEnter(Object& other) {
     if (other.tag() == "Magazine") rangeOf(*this).openCrate(other);
+}
+
+Slot GunRange::extraSlot(std::string_view name) {
+    Statics& range = rangeOf(*this);
+    if (name == "Unlimited") return slotOf(range.Unlimited);
+    if (name == "Bullet") return slotOf(range.Bullet);
+    if (name == "Score") return slotOf(range.Score);
+    return name == "TheEnd" ? slotOf(range.TheEnd) : Slot{};
 }
 
 void GunRange::play() {

@@ -43,6 +43,8 @@ public:
     void onCreate() override;
     void onFrame() override;
     void onTriggerEnter(Object& other) override;
+    // The fields of Statics, under their own names.
+    Slot extraSlot(std::string_view name) override;
 
     void StartIt();
     Routine ResetScene();
