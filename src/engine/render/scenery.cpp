@@ -61,6 +61,15 @@ DrawList Scenery::photograph(const Camera& camera, PixelSize size) {
     return list;
 }
 
+std::vector<const ImageFile*> Scenery::spriteImages() const {
+    std::vector<const ImageFile*> images;
+    for (const Entry& entry : renderers_) {
+        const auto* sprite = dynamic_cast<const Sprite*>(entry.renderer.pointer());
+        if (sprite && sprite->image) images.push_back(sprite->image.pointer());
+    }
+    return images;
+}
+
 // All in one pass, because with thousands of renderers it is fetching them that takes the time.
 void Scenery::survey() {
     views_.clear();
