@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "app/all_kinds.h"
+#include "core/language/rules.h"
 #include "engine/content/pack.h"
 #include "engine/platform/preferences.h"
 #include "engine/world/world.h"
@@ -38,6 +39,10 @@ ExitStatus play(const Options& options) {
         options.data.empty() ? UserFolders::standard() : UserFolders::within(options.data);
     Desktop desktop(log, folders, options.fullScreen);
     Preferences preferences(log, folders.data);
+    // Beginning in mid-game skips the language screen, and without a language nobody speaks.
+    if (scene != pack.startScene() && !LanguagePreference::exists(preferences)) {
+        LanguagePreference::set(preferences, Tongue::English);
+    }
     World world(pack, desktop.platform(), preferences, log);
     if (!world.enterScene(scene)) return kFailed;
     desktop.play(world);

@@ -5,8 +5,9 @@
 namespace gloam::fuzz {
 namespace {
 
-// The middles of the three oldest slots of the item bar, and of the ability button.
-constexpr std::array<Vec2, 4> kBarButtons = {{{676, 442}, {598, 442}, {520, 442}, {44, 442}}};
+// The three oldest slots of the item bar, and the ability button, which alone ends a spell in the dark.
+constexpr std::array<Vec2, 6> kBarButtons = {
+    {{676, 442}, {676, 442}, {598, 442}, {520, 442}, {44, 442}, {44, 442}}};
 constexpr std::array kKeys = {Key::Left, Key::Right, Key::Up, Key::Down, Key::Space, Key::Return};
 
 }  // namespace
@@ -18,7 +19,7 @@ Monkey::Monkey(World& world, std::uint32_t seed, std::function<void()> frame)
 
 void Monkey::act() {
     const int roll = random_.whole(0, 100);
-    if (roll < 36) {
+    if (roll < 32) {
         tap(somethingTappable());
         wait(1, 240);
     } else if (roll < 52) {
@@ -58,7 +59,7 @@ Vec2 Monkey::onVirtualScreen(Vec2 fromTopLeft) const {
     return Vec2(share.x, 1 - share.y) * Vec2(world_.screen().size());
 }
 
-// Each collider or button that a scatter of points finds is as likely as any other, however small it is.
+// Each button, and each collider that a scatter of points finds, is as likely as any other, however small.
 Vec2 Monkey::somethingTappable() {
     std::vector<const Component*> found;
     std::vector<Vec2> places;
@@ -68,6 +69,12 @@ Vec2 Monkey::somethingTappable() {
         if (std::ranges::find(found, target) != found.end()) continue;
         found.push_back(target);
         places.push_back(at);
+    }
+    for (const std::string_view name : world_.objectNames()) {
+        for (const Object* object : world_.findAll(name)) {
+            const auto button = object->get<UiButton>();
+            if (button && button->live()) places.push_back(world_.ui().screenPoint(*button));
+        }
     }
     return random_.pick(places);
 }

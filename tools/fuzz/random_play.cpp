@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kLongestVisit = 10 * 60 * 60;
 // In game seconds. The longest cutscene is over well before, even at the pace of random taps.
-constexpr double kLockedForGood = 200;
+constexpr double kLockedForGood = 300;
 constexpr std::array kTongues = {Tongue::Persian, Tongue::English, Tongue::Chinese};
 
 // What keeps the player from playing; empty if nothing does, or the scene has no player.

@@ -11,17 +11,19 @@ namespace {
 // Templates that use templates multiply; this keeps a few small files from filling the memory or
 // taking for ever. An override counts as an object too.
 constexpr std::size_t kMostObjects = 200'000;
+// Overrides can hang objects below overrides, and so build a tree of any depth unless they stop looking.
+constexpr int kDeepestOverride = 64;
 
 void findByName(Blueprint& root, std::size_t childCount, std::string_view name,
-                std::vector<Blueprint*>& found) {
+                std::vector<Blueprint*>& found, int depth = 1) {
     const auto children = std::span(root.children).first(childCount);
     for (Blueprint& child : children) {
         if (child.objectName() == name) found.push_back(&child);
     }
-    if (!found.empty()) return;
+    if (!found.empty() || depth == kDeepestOverride) return;
     for (Blueprint& child : children) {
         std::vector<Blueprint*> deeper;
-        findByName(child, child.children.size(), name, deeper);
+        findByName(child, child.children.size(), name, deeper, depth + 1);
         found.insert(found.end(), deeper.begin(), deeper.end());
     }
 }
