@@ -187,5 +187,24 @@ TEST(HoldState, LastsFromThePressToTheRelease) {
     )");
 }
 
+TEST(SelfSwitches, SetUpTheirOwnObjectAndTheDisplay) {
+    Stage stage;
+    stage.load(R"(
+        - {name: Marker, components: {Sprite: {}, EditorOnly: {}, KeepScreenLight: {}}}
+        - {name: Veil, components: {Sprite: {enabled: false}, InGameOnly: {}}}
+        - name: Crate
+          components:
+            Sprite: {enabled: false}
+            BoxCollider: {}
+            ActiveDeactiveComponents: {ComponentToActive: [Sprite, BoxCollider], ComponentToDeactive: [BoxCollider]})");
+    stage.play(R"(
+        expect Marker:Sprite.enabled == false
+        expect Veil:Sprite.enabled == true
+        expect Crate:Sprite.enabled == true
+        expect Crate:BoxCollider.enabled == false
+    )");
+    EXPECT_THAT(stage.machine.requests, testing::Contains("keepAwake"));
+}
+
 }  // namespace
 }  // namespace gloam

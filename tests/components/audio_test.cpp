@@ -148,5 +148,25 @@ TEST_F(Sounds, OnlyTheFirstSingletonSurvives) {
     play("expect Second:exists == false\nscene Menu\nexpect First:exists == true");
 }
 
+TEST(SourcePlayers, PlayAtEveryEnableAndVaryThePitch) {
+    for (const auto& [player, pitch] :
+         {std::pair{"PlayAudioSourceOnEnable", "1"}, {"AudioAnim", "0.85 +- 0.05"}}) {
+        SCOPED_TRACE(player);
+        Stage stage;
+        stage.writeSound("sounds/creak.wav", 0.5f);
+        stage.load(fmt::format(R"(
+            - name: Door
+              components: {{AudioSource: {{clip: sounds/creak.wav}}, {}: {{}}, AnimAudioSpeedPitch: {{Min: 2, Max: 3}}}})",
+                               player));
+        stage.play("wait 1\nset Door:active false\nset Door:active true");
+        EXPECT_TRUE(stage.get<AudioSource>("Door").playing());
+        stage.play(fmt::format(R"(
+            expect Door:AudioSource.pitch == {}
+            call Door:AnimAudioSpeedPitch.RandomPitch
+            expect Door:AudioSource.pitch == 2.5 +- 0.5)",
+                               pitch));
+    }
+}
+
 }  // namespace
 }  // namespace gloam

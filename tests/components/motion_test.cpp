@@ -100,5 +100,40 @@ TEST(Motion, ThePointerMovesThingsOnlyWhileItIsDown) {
     )");
 }
 
+TEST(Motion, SceneryKeepsUpWithThePlayerAndTheCameraOrMovesOnCall) {
+    Room room;
+    room.load(R"(
+        - {name: Grass, position: [0, -2], components: {ForgroundMove: {Player: Player}, bilboardSprite: {}}}
+        - {name: Cart, components: {SimpleMove: {speed: 6}}}
+        - {name: Dice, components: {RotateCube: {RotateYSpeed: 1, RotateXSpeed: 0}}})",
+              "position: [4, 1]", "rotation: [0, 30, 0]");
+    room.play(R"(
+        frames 9
+        expect Grass:x == 4
+        expect Grass:y == -2
+        call Cart:SimpleMove.MoveIt
+        expect Cart:x == 0.1 +- 0.001
+    )");
+    EXPECT_NEAR(room.object("Grass").euler().y, 30, 0.01f);
+    EXPECT_NEAR(room.object("Dice").euler().y, 10, 1.01f);
+}
+
+TEST(Motion, AnInsectWakesWhenSeenAndNeverRestsAgain) {
+    Room room;
+    room.load("- {name: Fly, position: [50, 0], components: {Sprite: {}, Insect: {enabled: false}}}");
+    room.play(R"(
+        wait 1
+        expect Fly:y == 0
+        set Fly:x 0
+        wait 1
+        expect Fly:y != 0
+        expect Fly:y == 0 +- 0.7
+        set Fly:x 50
+        until Fly:Insect.enabled == false within 0.1
+        set Fly:y 0
+        until Fly:y != 0 within 0.1
+    )");
+}
+
 }  // namespace
 }  // namespace gloam

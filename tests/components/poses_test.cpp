@@ -88,5 +88,28 @@ TEST(Poses, EventsSetAClipsFrameAndSpeedAndDragThePitchAlong) {
     EXPECT_EQ(stage.get<AudioSource>("Fan").pitch, stage.get<Animator>("Fan").speed);
 }
 
+TEST(Poses, AnAnimatorsLoopIsBrokenHalfwayIntoTheOtherState) {
+    Stage stage;
+    stage.load(R"(
+        - name: Cat
+          components:
+            PositionSetOnEvent: {}
+            ChangeAnimByAnimator: {MinTimes: 1, MaxTimes: 2}
+            Animator:
+              controller:
+                parameters: {Position: int}
+                states: {Idle: {tag: idle, clip: {length: 1, loop: true}}, Yawn: {tag: yawn, clip: {length: 10}}})");
+    const Animator& animator = stage.get<Animator>("Cat");
+    const char* round = "call Cat:ChangeAnimByAnimator.ChangeAnimaToOnce \"Yawn\"\nwait 1";
+    stage.play(round);
+    EXPECT_TRUE(animator.stateHasTag("idle"));
+    stage.play(round);
+    EXPECT_TRUE(animator.stateHasTag("yawn"));
+    EXPECT_NEAR(animator.normalisedTime(), 0.6f, 0.01f);
+    stage.play("call Cat:ChangeAnimByAnimator.ChangeAnimToLoop \"Idle\"\nwait 10");
+    EXPECT_TRUE(animator.stateHasTag("idle"));
+    stage.play("call Cat:PositionSetOnEvent.PositionSet 3\nexpect Cat:Animator.Position == 3");
+}
+
 }  // namespace
 }  // namespace gloam

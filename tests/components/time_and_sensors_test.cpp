@@ -62,5 +62,19 @@ TEST(Sensors, TiltPushesABodyOnlyAwayFromTheCalibratedAngle) {
     )");
 }
 
+TEST(GameSpeed, IsHeldAgainstEverythingElseByAClipOrAPitch) {
+    for (const char* holder : {"GameSpeedByAnim: {GameSpeed: 0.5}", "AudioTime: {PitchValue: 0.5}"}) {
+        SCOPED_TRACE(holder);
+        Stage stage;
+        stage.load(fmt::format("[{{name: Clock, components: {{AudioSource: {{}}, {}}}}}]", holder));
+        stage.play(R"(
+            set timescale 0
+            frames 1
+            expect timescale == 0.5
+            expect Clock:AudioSource.pitch == 0.5
+        )");
+    }
+}
+
 }  // namespace
 }  // namespace gloam

@@ -128,5 +128,24 @@ TEST(Shakes, ALightFlickersAsOneAndSoundsOnlyFromAPlace) {
     EXPECT_EQ(stage.get<Sprite>("Halo").color.a, stage.get<Sprite>("Lamp").color.a);
 }
 
+TEST(Tints, ASilhouetteKeepsItsAlpha) {
+    Stage stage;
+    stage.load("[{name: Shade, components: {Sprite: {color: [1, 1, 1, 0.5]}, MakeBlack: {}}}]");
+    EXPECT_EQ(stage.get<Sprite>("Shade").color, (Color{0.1f, 0, 0.01f, 0.5f}));
+}
+
+TEST(Shakes, AZoomTremblesAboutTheSizeItBeganWith) {
+    Room room;
+    room.load("", "",
+              "components: {CameraFollow: {enabled: false}, shakyZoom: {ShakyAmount: 0.1, speed: 0.02}}");
+    room.play(R"(
+        repeat 100
+            frames 3
+            expect Cam:Camera.size == 5 +- 0.2      # the second loop begins from the first one's jolt
+            expect Cam:Camera.size != 5
+        end
+    )");
+}
+
 }  // namespace
 }  // namespace gloam

@@ -112,5 +112,37 @@ TEST(FadeControl, DipsThroughBlackAndSwitchesItselfOff) {
     )");
 }
 
+TEST(CameraHelpers, FollowAChosenTargetAndTuneHeightAndZoom) {
+    Room room;
+    room.load(R"(
+        - {name: Bird, position: [8, 2]}
+        - name: Tuner
+          components: {CamFollowControl: {DestinationObj: Bird, MainCam: Player, varr2: 2}, ZoomInPic: {ZoomSpeed: 1}})",
+              "components: {CameraFollow: {enabled: false}}",
+              "components: {FollowObject: {target: [Player, Bird], WhichOne: 1, CamSpeed: 9, Height: 1},"
+              " ChangeYCamera: {}}");
+    room.play(R"(
+        expect Cam:CameraFollow.Height == 0.52
+        expect Player:CameraFollow.MaxZoom == 2
+        frames 119
+        expect Cam:x == 8 +- 0.01
+        expect Cam:y == 3 +- 0.01
+        expect Cam:CameraFollow.Height == 0.1
+        expect Cam:Camera.size == 3 +- 0.02
+    )");
+}
+
+TEST(CloseUp, BringsBackWhatItHidEvenIfItIsCutShort) {
+    Room room;
+    room.load(R"(
+        - {name: Dust}
+        - name: Photo
+          position: [1, 2]
+          components: {BoxCollider: {}, ZoomIfTouch: {Cam: Cam, TargetZoom: 5, WaitTime: 1, ObjectsToDisable: [Dust]}})");
+    room.play("tap Photo\nexpect Dust:active == false\nuntil Dust:active == true within 1.1\ntap Photo");
+    room.object("Photo").destroy();
+    room.play("frames 1\nexpect Dust:active == true");
+}
+
 }  // namespace
 }  // namespace gloam

@@ -74,5 +74,17 @@ TEST(StaticPage, BreaksEnglishLinesAndOpensItsLinks) {
     EXPECT_THAT(room.machine.requests, testing::ElementsAre("openLink https://example.org"));
 }
 
+TEST(Prompt, ComesUpAfterItsWaitAndTakesItsObjectAway) {
+    Room room;
+    room.load("- {name: Hint, components: {TextPrompt: {Text: Run}}}");
+    room.play(R"(
+        wait 6
+        expect drawn contains "Run"
+        wait 2
+        expect Hint:exists == true
+        until Hint:exists == false within 0.5
+    )");
+}
+
 }  // namespace
 }  // namespace gloam

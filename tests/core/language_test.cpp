@@ -142,5 +142,30 @@ TEST(LanguageTables, AnswerFromTheFirstFileThatHasTheKeyAndOutliveTheirScene) {
     EXPECT_EQ(tables.GetText("door"), "Undefined");
 }
 
+TEST(LanguageSwitches, SettersOverwriteThePreference) {
+    for (const auto& [setter, stored] : {std::pair{"LanguageSet: {}", "ch"},
+                                         {"LanguageSet: {Farsi: true}", "fa"},
+                                         {"LanguageSet: {Farsi: true, English: true}", "eng"},
+                                         {"LanguageController: {}", "eng"}}) {
+        Stage stage;
+        stage.preferences.set("lang", "ch");
+        stage.load(fmt::format("[{{name: A, components: {{{}}}}}]", setter));
+        EXPECT_EQ(stage.preferences.text("lang"), stored) << setter;
+    }
+}
+
+TEST(SceneTexts, AreShapedOnceOrRewrittenEveryFrame) {
+    Stage stage;
+    stage.load(R"(
+        - {name: Sample, components: {UiText: {}, SampleFa: {test: با}}}
+        - {name: Sign, components: {UiText: {}, TxtChanger: {Text1: in}}})");
+    stage.play(R"(
+        expect Sample:UiText.text contains "ﺎﺑ"
+        set Sign:TxtChanger.Text1 "out"
+        frames 1
+        expect Sign:UiText.text == "out"
+    )");
+}
+
 }  // namespace
 }  // namespace gloam

@@ -209,5 +209,11 @@ TEST(ItemBar, TakesAndLosesItemsByScript) {
     )");
 }
 
+TEST(ItemBar, LosesItsNewestItemAsASceneStarts) {
+    Room room;
+    room.load("- {name: Thief, components: {RemoveLatItem: {}}}", "", kCarriesKeyAndRope);
+    room.play("expect Cam:Inventory.item.count == 1\nexpect Cam:Inventory.item[0].itemName == \"Key\"");
+}
+
 }  // namespace
 }  // namespace gloam

@@ -74,5 +74,63 @@ TEST(Player, IsCarriedDownAndUpASmallStairWithTheHudOff) {
     )");
 }
 
+TEST(Player, PartsChangeHisHeadHisClipAndHisPace) {
+    Room room;
+    room.load(R"(
+        - {name: Sina, components: {Sprite: {}}}
+        - {name: Amado, components: {Sprite: {}}}
+        - {name: Eye}
+        - {name: Mouth}
+        - name: Cue
+          components:
+            HeadChanger: {SinaHead: Sina, AmadoHead: Amado, AmadoEye: Eye, AmadoMouth: Mouth}
+            CutAnimChanger: {Player: Player}
+            PlayerRunWalk: {Player: Player, DisableRun: true})");
+    room.play(R"(
+        expect Amado:Sprite.color.a == 0
+        expect Eye:active == false
+        set Cue:HeadChanger.enabled false
+        expect Sina:Sprite.color.a == 0
+        expect Amado:Sprite.color.a == 256
+        expect Mouth:active == true
+        tap world 6 0
+        tap world 6 0
+        expect Player:Animator.Speed == 1.25
+        call Cue:CutAnimChanger.CutAnimSetter 4
+        until Player:Animator.CutAnim == 4 within 0.1
+    )");
+}
+
+TEST(TouchPlayer, StopsAtThingsAndStoppersAndIsHeardOnlyWhileHeMoves) {
+    Room room;
+    room.writeSound("sounds/step.wav", 0.2f);
+    room.load(R"(
+        - {name: Shelf, position: [2, 3], components: {BoxCollider: {}, ObjectSimple: {ObjectPos: Up}}}
+        - {name: Crate, position: [4, 3], components: {BoxCollider: {}, ObjectSimple: {}}}
+        - {name: Wall, tag: stopper, position: [6, 0], components: {BoxCollider: {trigger: true}}})",
+              "components: {PointGo2: {enabled: false}, PointGo2Touch: {}, playSound: {},"
+              " AudioSource: {clip: sounds/step.wav}}");
+    room.play("set Player:playSound.chek true\nframes 3");
+    EXPECT_FALSE(room.get<AudioSource>("Player").playing());
+    room.play("tap Shelf\nframes 2\nexpect Player:playSound.chek == false");
+    EXPECT_TRUE(room.get<AudioSource>("Player").playing());
+    room.play(R"(
+        wait 5
+        expect Player:x == 1.31 +- 0.02             # further off, to look up
+        tap Crate
+        wait 5
+        tap world 8 0
+        tap world 8 0
+        frames 1
+        expect Player:Animator.Speed == 2.9
+        wait 3
+        expect Player:x == 5.4 +- 0.1
+        press world 0 0
+        frames 1
+        move world 8 0                              # a moving finger is no tap
+        until Player:x < 0 within 5
+    )");
+}
+
 }  // namespace
 }  // namespace gloam

@@ -47,5 +47,11 @@ TEST(Progress, RewardsShowOnlyWhileTheirPreferencesMatch) {
     )");
 }
 
+TEST(Progress, NotingASceneIsNoSave) {
+    Stage stage;
+    stage.load("[{name: Note, components: {SaveSystem: {}}}]");
+    stage.play("expect pref:SavedLevel == \"Test\"\nexpect pref:GameLevel == none");
+}
+
 }  // namespace
 }  // namespace gloam

@@ -83,5 +83,31 @@ TEST_F(Buttons, HelpPopsUpWhileThePlayerIsInTheZone) {
     )");
 }
 
+TEST_F(Buttons, ATappedObjectSoundsOnceAndLeavesASecondLater) {
+    load(R"(
+        - name: B
+          position: [3, 2]
+          components: {BoxCollider: {}, AudioSource: {clip: sounds/click.wav}, IfTouchGoScene: {LevelToGo: Cellar}})");
+    play("tap B");
+    EXPECT_TRUE(get<AudioSource>("B").playing());
+    play("wait 0.8\ntap B");
+    EXPECT_FALSE(get<AudioSource>("B").playing());
+    play("until scene == \"Cellar\" within 0.2");
+}
+
+TEST_F(Buttons, ATapOnAnythingClosesTheCameraInAndLeaves) {
+    writeScene("tt");
+    load("- {name: B, position: [3, 2], components: {BoxCollider: {}, touchToLevel: {}}}");
+    play(R"(
+        tap world -3 0
+        wait 1
+        expect Cam:Camera.size == 5
+        tap B
+        wait 6.5
+        expect Cam:Camera.size == 1.09 +- 0.02
+        until scene == "tt" within 0.3
+    )");
+}
+
 }  // namespace
 }  // namespace gloam

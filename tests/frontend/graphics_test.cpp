@@ -116,5 +116,31 @@ TEST(Diagnostics, ASliderDividesTheFirstSizeUnlessItIsNotAboveZero) {
     )");
 }
 
+TEST(DeviceTest, AButtonIsThereOnlyAboveSixteenFramesASecond) {
+    for (const auto& [rate, shown] : {std::pair{15, "false"}, {18, "true"}}) {
+        Stage stage;
+        stage.load(R"(
+            - {name: Meter, components: {ResolutionChanger: {}}}
+            - {name: Plate, components: {Sprite: {}}}
+            - {name: Go, components: {TextMesh: {}, BoxCollider: {}, CheckFPS: {FpsObj: Meter, Bg: Plate}}})");
+        runAt(stage, rate, 3.5f);
+        for (const char* part : {"Go:TextMesh", "Go:BoxCollider", "Plate:Sprite"}) {
+            stage.play(fmt::format("expect {}.enabled == {}", part, shown));
+        }
+    }
+}
+
+TEST(Presets, TheTogglesOnlyLog) {
+    Stage stage;
+    stage.load("[{name: A, components: {GraphicToggle: {}}}]");
+    stage.play(R"(
+        call A:GraphicToggle.Low
+        call A:GraphicToggle.Mid
+        call A:GraphicToggle.High
+        expect pref:Graphic == none
+    )");
+    EXPECT_THAT(stage.infos, testing::ElementsAre("low", "Mid", "high"));
+}
+
 }  // namespace
 }  // namespace gloam

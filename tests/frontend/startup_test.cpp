@@ -59,5 +59,18 @@ TEST(StartUp, EachScreenLeadsWhereItShould) {
     }
 }
 
+TEST(StartUp, ASplashScreenSetsTheMachineUpAndQuitsOnTheBackKey) {
+    Stage stage;
+    stage.write("game.yaml", "settings: {adApplication: game}");
+    stage.writePicture("art/logo.svg");
+    stage.load(R"(
+        - name: Splash
+          components: {DisableFullScreen: {}, VantorStarter: {}, Logo: {yourtexture: art/logo.svg}, DisableAllSound: {}})");
+    EXPECT_THAT(stage.machine.requests, testing::ElementsAre("fullScreen off", "configureAds game"));
+    ASSERT_EQ(stage.world().drawList().items.size(), 1u);
+    EXPECT_EQ(stage.world().drawList().items[0].plane.across.x, 800);
+    stage.play("expect quit == false\nkey Escape\nexpect quit == true");
+}
+
 }  // namespace
 }  // namespace gloam

@@ -178,5 +178,12 @@ TEST(HoldToScan, ComesToNothingWhenTheFingerIsLiftedEarly) {
         "wait 2.9\nrelease\nwait 2\nexpect Secret:active == false\nexpect Player:Animator.Position == 0");
 }
 
+TEST(Swipes, TheProbeLogsOnlyThoseAlongItsAxis) {
+    Room room;
+    room.load("- {name: Probe, components: {DragFingerQTE: {IsVertical: true}}}");
+    room.play("press gui 100 100\nmove gui 500 100\nrelease\npress gui 100 100\nmove gui 100 300\nrelease");
+    EXPECT_THAT(room.infos, testing::ElementsAre("YESSSSS2"));
+}
+
 }  // namespace
 }  // namespace gloam
