@@ -206,5 +206,13 @@ TEST(SelfSwitches, SetUpTheirOwnObjectAndTheDisplay) {
     EXPECT_THAT(stage.machine.requests, testing::Contains("keepAwake"));
 }
 
+TEST(Watchers, ALightIsOnOnlyWhileItsLampIsInView) {
+    Room room;
+    room.load(R"(
+        - {name: Lamp, components: {Sprite: {}, LightActive: {ToActive: Light}}}
+        - {name: Light, active: false})");
+    room.play("expect Light:active == true\nset Lamp:x 50\nuntil Light:active == false within 0.1");
+}
+
 }  // namespace
 }  // namespace gloam

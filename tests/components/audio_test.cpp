@@ -149,14 +149,15 @@ TEST_F(Sounds, OnlyTheFirstSingletonSurvives) {
 }
 
 TEST(SourcePlayers, PlayAtEveryEnableAndVaryThePitch) {
-    for (const auto& [player, pitch] :
-         {std::pair{"PlayAudioSourceOnEnable", "1"}, {"AudioAnim", "0.85 +- 0.05"}}) {
+    for (const auto& [player, pitch] : {std::pair{"PlayAudioSourceOnEnable: {}", "1"},
+                                        {"AudioAnim: {}", "0.85 +- 0.05"},
+                                        {"PlayRandomAudio: {Audio: [sounds/creak.wav]}", "1 +- 0.3"}}) {
         SCOPED_TRACE(player);
         Stage stage;
         stage.writeSound("sounds/creak.wav", 0.5f);
         stage.load(fmt::format(R"(
             - name: Door
-              components: {{AudioSource: {{clip: sounds/creak.wav}}, {}: {{}}, AnimAudioSpeedPitch: {{Min: 2, Max: 3}}}})",
+              components: {{AudioSource: {{clip: sounds/creak.wav}}, {}, AnimAudioSpeedPitch: {{Min: 2, Max: 3}}}})",
                                player));
         stage.play("wait 1\nset Door:active false\nset Door:active true");
         EXPECT_TRUE(stage.get<AudioSource>("Door").playing());
@@ -166,6 +167,18 @@ TEST(SourcePlayers, PlayAtEveryEnableAndVaryThePitch) {
             expect Door:AudioSource.pitch == 2.5 +- 0.5)",
                                pitch));
     }
+}
+
+TEST_F(Sounds, AnEventStopsACueAndASourceFadesOutAfterItsWait) {
+    load(
+        "- {name: A, components: {AudioSource: {}, FadeInAudioSource: {WaitSecBefore: 1, FadeSpeed: 1}, "
+        "PlayAudioOnAnimEvent: {}}}");
+    play(
+        "call A:PlayAudioOnAnimEvent.PlayAudio \"a\"\ncall A:PlayAudioOnAnimEvent.StopAudio \"a\"\nwait 0.4");
+    EXPECT_EQ(machine.voices.size(), 1u);
+    play("wait 0.5\nexpect A:AudioSource.volume == 1");
+    EXPECT_EQ(machine.voices.size(), 0u);
+    play("wait 1.1\nexpect A:AudioSource.volume == 0.4 +- 0.03");
 }
 
 }  // namespace

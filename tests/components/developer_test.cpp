@@ -55,5 +55,11 @@ TEST(Probes, NoticeOnlyAStopper) {
     EXPECT_THAT(room.infos, testing::Contains("check"));
 }
 
+TEST(ResetScene, StartsOverOnTheSpaceKey) {
+    Stage stage;
+    stage.load("[{name: A, components: {ResetScene: {}}}]");
+    stage.play("set A:x 1\nframes 2\nexpect A:x == 1\nkey Space\nexpect A:x == 0");
+}
+
 }  // namespace
 }  // namespace gloam

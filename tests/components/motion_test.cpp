@@ -23,6 +23,11 @@ TEST(Motion, FollowersAndDriftersKeepTheirPace) {
         expect Fall:angle == 356 +- 0.1
         wait 3
         expect Fall:x == 1 +- 0.03
+        set Player:x 50                             # takes the reflection out of view
+        wait 0.2
+        set Player:x 0
+        wait 0.2
+        expect Reflection:x == 49.8
     )");
 }
 

@@ -93,11 +93,9 @@ TEST(Poses, AnAnimatorsLoopIsBrokenHalfwayIntoTheOtherState) {
     stage.load(R"(
         - name: Cat
           components:
-            PositionSetOnEvent: {}
             ChangeAnimByAnimator: {MinTimes: 1, MaxTimes: 2}
             Animator:
               controller:
-                parameters: {Position: int}
                 states: {Idle: {tag: idle, clip: {length: 1, loop: true}}, Yawn: {tag: yawn, clip: {length: 10}}})");
     const Animator& animator = stage.get<Animator>("Cat");
     const char* round = "call Cat:ChangeAnimByAnimator.ChangeAnimaToOnce \"Yawn\"\nwait 1";
@@ -108,7 +106,17 @@ TEST(Poses, AnAnimatorsLoopIsBrokenHalfwayIntoTheOtherState) {
     EXPECT_NEAR(animator.normalisedTime(), 0.6f, 0.01f);
     stage.play("call Cat:ChangeAnimByAnimator.ChangeAnimToLoop \"Idle\"\nwait 10");
     EXPECT_TRUE(animator.stateHasTag("idle"));
-    stage.play("call Cat:PositionSetOnEvent.PositionSet 3\nexpect Cat:Animator.Position == 3");
+}
+
+TEST(Poses, AnEventSetsAPoseOrReportsOne) {
+    Room room;
+    room.load("", "components: {PositionSetOnEvent: {}, AnimPos: {}}");
+    room.play(R"(
+        call Player:PositionSetOnEvent.PositionSet 3
+        call Player:AnimPos.myyy 5
+        expect Player:Animator.Position == 3
+        expect Player:AnimPos.Positionn == 5
+    )");
 }
 
 }  // namespace

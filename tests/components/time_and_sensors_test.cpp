@@ -19,6 +19,8 @@ TEST(GameSpeed, EventsAndKeysChangeItTogetherWithThePitch) {
         frames 2
         expect timescale == 0.2
         expect Clock:AudioSource.pitch == 0.2
+        call Clock:SlowMotionAnimEvent.SlowMotionEND
+        expect timescale == 1
     )");
     stage.world().input().keyDown(Key::Menu);
     stage.play("frames 2\nexpect timescale == 10");
@@ -74,6 +76,17 @@ TEST(GameSpeed, IsHeldAgainstEverythingElseByAClipOrAPitch) {
             expect Clock:AudioSource.pitch == 0.5
         )");
     }
+}
+
+TEST(Sensors, WithAGyroscopeTheCameraFollowsTheDevice) {
+    Room room;
+    room.writeScene("Lookout", "[{name: Cam, components: {Camera: {main: true}, RotateCameraBySensor: {}}}]");
+    room.world().input().attitude = Quat(1, 0, 0, 0);
+    room.play("scene Lookout\nexpect Cam:RotateCameraBySensor.acc == false");
+    EXPECT_NEAR(room.object("Cam").forward().y, -1, 0.001f);  // lying flat, it looks at the floor
+    room.world().input().attitude = glm::angleAxis(glm::radians(90.0f), Vec3(1, 0, 0));
+    room.frames();
+    EXPECT_NEAR(room.object("Cam").forward().y, 0, 0.001f);
 }
 
 }  // namespace

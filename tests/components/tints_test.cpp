@@ -119,11 +119,13 @@ TEST(Shakes, ALightFlickersAsOneAndSoundsOnlyFromAPlace) {
         - name: Lamp
           components: {Sprite: {}, LightShake: {me: Lamp}}
           children: [{name: Halo, components: {Sprite: {}}}]
-        - {name: Set, components: {Sprite: {}, TvLightShake: {AudioName: hiss}}})");
+        - {name: Set, components: {Sprite: {}, TvLightShake: {AudioName: hiss}}}
+        - {name: Sign, components: {Sprite: {}, TvLightShake: {AudioName: buzz, me: Sign}}})");
     stage.play(R"(
         wait 30                                     # about 265 flashes, a third of them bright
         expect played:spark == 88 +- 30
         expect played:hiss == 0
+        expect played:buzz == 88 +- 30
     )");
     EXPECT_EQ(stage.get<Sprite>("Halo").color.a, stage.get<Sprite>("Lamp").color.a);
 }

@@ -76,23 +76,27 @@ TEST(Player, IsCarriedDownAndUpASmallStairWithTheHudOff) {
 
 TEST(Player, PartsChangeHisHeadHisClipAndHisPace) {
     Room room;
-    room.load(R"(
+    room.load(
+        R"(
         - {name: Sina, components: {Sprite: {}}}
         - {name: Amado, components: {Sprite: {}}}
         - {name: Eye}
         - {name: Mouth}
         - name: Cue
           components:
-            HeadChanger: {SinaHead: Sina, AmadoHead: Amado, AmadoEye: Eye, AmadoMouth: Mouth}
+            PlayerFaceSetter: {Player: Player, FaceToRight: true}
             CutAnimChanger: {Player: Player}
-            PlayerRunWalk: {Player: Player, DisableRun: true})");
+            PlayerRunWalk: {Player: Player, DisableRun: true})",
+        "components: {HeadChanger: {SinaHead: Sina, AmadoHead: Amado, AmadoEye: Eye, AmadoMouth: Mouth}}");
     room.play(R"(
         expect Amado:Sprite.color.a == 0
         expect Eye:active == false
-        set Cue:HeadChanger.enabled false
+        call Cue:PlayerFaceSetter.TurnToAmado
         expect Sina:Sprite.color.a == 0
         expect Amado:Sprite.color.a == 256
         expect Mouth:active == true
+        call Cue:PlayerFaceSetter.TurnToSina
+        expect Mouth:active == false
         tap world 6 0
         tap world 6 0
         expect Player:Animator.Speed == 1.25
@@ -106,7 +110,7 @@ TEST(TouchPlayer, StopsAtThingsAndStoppersAndIsHeardOnlyWhileHeMoves) {
     room.writeSound("sounds/step.wav", 0.2f);
     room.load(R"(
         - {name: Shelf, position: [2, 3], components: {BoxCollider: {}, ObjectSimple: {ObjectPos: Up}}}
-        - {name: Crate, position: [4, 3], components: {BoxCollider: {}, ObjectSimple: {}}}
+        - {name: Crate, position: [4, 3], components: {BoxCollider: {}, ObjectSimple: {ObjectPos: Down}}}
         - {name: Wall, tag: stopper, position: [6, 0], components: {BoxCollider: {trigger: true}}})",
               "components: {PointGo2: {enabled: false}, PointGo2Touch: {}, playSound: {},"
               " AudioSource: {clip: sounds/step.wav}}");
@@ -117,8 +121,10 @@ TEST(TouchPlayer, StopsAtThingsAndStoppersAndIsHeardOnlyWhileHeMoves) {
     room.play(R"(
         wait 5
         expect Player:x == 1.31 +- 0.02             # further off, to look up
+        tap world 2 -2                              # only a tap on the floor lets him go again
         tap Crate
         wait 5
+        expect Player:x == 3.66 +- 0.02
         tap world 8 0
         tap world 8 0
         frames 1
@@ -129,6 +135,24 @@ TEST(TouchPlayer, StopsAtThingsAndStoppersAndIsHeardOnlyWhileHeMoves) {
         frames 1
         move world 8 0                              # a moving finger is no tap
         until Player:x < 0 within 5
+    )");
+}
+
+TEST(Player, IsCarriedToTheFootOfABigStair) {
+    Room room;
+    room.load(R"(
+        - name: Stair
+          tag: leppe
+          position: [2, -0.5]
+          components: {Sprite: {size: [3, 2]}, BoxCollider: {size: [3, 2], offset: [1.5, 0], trigger: true}})",
+              "components: {PointGo2: {StairIsBig: true}}");
+    room.play(R"(
+        tap world 3 3
+        until Player:Animator.Leppe == 1 within 2
+        expect Player:Animator.Speed == 0
+        until Player:Animator.Leppe == 0 within 10
+        expect Player:x > 5
+        expect Player:y == -2 +- 0.001
     )");
 }
 

@@ -249,5 +249,12 @@ TEST(EpisodeThree, AFadingEndingWaitsForItsCueAndThenForBothBlackAndSilence) {
     }
 }
 
+TEST(EpisodeThree, TheTapProbeLogsEachTap) {
+    Room room;
+    room.load("- {name: Probe, position: [2, 2], components: {BoxCollider: {}, ifTouchDoSomething: {}}}");
+    room.play("tap Probe");
+    EXPECT_THAT(room.infos, testing::ElementsAre("test"));
+}
+
 }  // namespace
 }  // namespace gloam

@@ -73,13 +73,21 @@ TEST_F(Buttons, HelpPopsUpWhileThePlayerIsInTheZone) {
         - {name: Walker, tag: players, position: [9, 9], components: {BoxCollider: {size: [1, 1]}, RigidBody: {gravity: 0}}}
         - name: Zone
           position: [5, 9]
-          components: {Sprite: {}, BoxCollider: {size: [1, 1], trigger: true}, Helper: {PopUp: PopUp}})");
+          components: {Sprite: {}, BoxCollider: {size: [1, 1], trigger: true}, Helper: {Player: Player, PopUp: PopUp}})");
     play(R"(
         expect Zone:Sprite.enabled == false
         set Walker:x 5
         until PopUp:active == true within 0.1
         set Walker:x 9
         until PopUp:active == false within 0.1
+        call Zone:Helper.DisableWalking
+        expect Player:PointGo2.DisableWalking == true
+        set volume 0
+        call Zone:Helper.EnableWalking
+        expect Player:PointGo2.DisableWalking == false
+        expect volume == 1
+        call Zone:Helper.EnableHelpPanel
+        expect PopUp:active == true
     )");
 }
 
@@ -106,6 +114,18 @@ TEST_F(Buttons, ATapOnAnythingClosesTheCameraInAndLeaves) {
         wait 6.5
         expect Cam:Camera.size == 1.09 +- 0.02
         until scene == "tt" within 0.3
+    )");
+}
+
+TEST_F(Buttons, RetryingALostGameRestoresTimeAndStartsOver) {
+    load("- {name: B, components: {BtnFunction: {}}}");
+    play(R"(
+        set B:x 1
+        set timescale 0
+        call B:BtnFunction.Reset
+        wait 2.9
+        expect B:x == 1
+        until B:x == 0 within 0.2
     )");
 }
 

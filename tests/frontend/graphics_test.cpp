@@ -142,5 +142,17 @@ TEST(Presets, TheTogglesOnlyLog) {
     EXPECT_THAT(stage.infos, testing::ElementsAre("low", "Mid", "high"));
 }
 
+TEST(DeviceTest, CanBeSkippedForLow) {
+    Stage stage;
+    loadDeviceTest(stage, "ResolutionChooser: {LevelToLoad: Fa, LevelToLoadEn: En}", "fa");
+    stage.play(R"(
+        call Cam:ResolutionChooser.SetResolutionLow
+        frames 1
+        expect pref:Graphic == "Low"
+        expect screen.width == 853
+        expect scene == "Fa"
+    )");
+}
+
 }  // namespace
 }  // namespace gloam

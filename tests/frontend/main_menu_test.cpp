@@ -134,5 +134,16 @@ TEST(KeyboardPause, OnlyTheFocusedButtonActs) {
     )");
 }
 
+TEST_F(MainMenu, ACallHidesAndShowsTheExtraButtons) {
+    preferences.set("lang", "eng");
+    open();
+    play(R"(
+        call Menu:touchMenu.HideShowExtraBtnsEn
+        expect Badge:active == false
+        call Menu:touchMenu.HideShowExtraBtnsEn
+        expect Badge:active == true
+    )");
+}
+
 }  // namespace
 }  // namespace gloam

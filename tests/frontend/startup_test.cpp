@@ -44,12 +44,17 @@ TEST(StartUp, EachScreenLeadsWhereItShould) {
         {"Attention: {LevelToGo: A, EndTime: 2}", "", "key Escape", "A"},
         {"Credit: {Speed: 2, CreditExit: 1}", "", "wait 0.6", "04.Extra"},
         {"Credit: {Speed: 2, CreditExit: 1, GoBack: false}", "", "wait 0.6\nkey Escape", "Test"},
+        {"Language: {LevelName: A, ExtraLevelName: B}", "", "call Screen:Language.GoLevel\nwait 1.1", "B"},
+        {"Ui3Menu: {LevelName: A}", "", "call Screen:Ui3Menu.GoLevel\nwait 1.1", "A"},
+        {"Ui3Menu: {}", "", "call Screen:Ui3Menu.GoLevel\nwait 1.1", "Test"},
+        {"Ui3Menu: {}", "", "call Screen:Ui3Menu.Exit\nwait 1.1", "02.MenuSound"},
         {"ExtraMenu: {}", "", "key Escape", "03.MainMenu"},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(fmt::format("{} | {} | {}", test.component, test.language, test.script));
         Stage stage;
-        for (const char* scene : {"A", "B", "00.Attention", "00-0.Episodes", "03.MainMenu", "04.Extra"}) {
+        for (const char* scene :
+             {"A", "B", "00.Attention", "00-0.Episodes", "02.MenuSound", "03.MainMenu", "04.Extra"}) {
             stage.writeScene(scene);
         }
         if (*test.language) stage.preferences.set("lang", test.language);

@@ -185,5 +185,19 @@ TEST(Swipes, TheProbeLogsOnlyThoseAlongItsAxis) {
     EXPECT_THAT(room.infos, testing::ElementsAre("YESSSSS2"));
 }
 
+TEST(QuickTime, ASwipeWindowLendsItsClipSlowMotionAndAWayOut) {
+    Stage stage;
+    stage.writeScene("02.MenuSound");
+    loadRig(stage, "QteDragNew: {}");
+    stage.play(R"(
+        call Rig:QteDragNew.SlowMotionStart 0.3
+        expect timescale == 0.3
+        call Rig:QteDragNew.SlowMotionEND
+        expect Rig:AudioSource.pitch == 1
+        call Rig:QteDragNew.Exit
+        until scene == "02.MenuSound" within 0.1
+    )");
+}
+
 }  // namespace
 }  // namespace gloam

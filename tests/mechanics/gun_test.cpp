@@ -155,5 +155,11 @@ TEST(PointGunT, TurnsOnlyWhenAFingerIsLiftedFromACollider) {
     EXPECT_NEAR(toEuler(stage.object("Arm").localRotation()).z, 20, 0.5);
 }
 
+TEST_F(GunFight, CanBeLeftForTheMenu) {
+    play(
+        "call Rig:PointGun.Exit\nwait 0.9\nexpect scene == \"Test\"\nuntil scene == \"02.MenuSound\" within "
+        "0.2");
+}
+
 }  // namespace
 }  // namespace gloam

@@ -6,6 +6,7 @@ namespace {
 class LaserMachine : public testing::Test, public Stage {
 protected:
     LaserMachine() {
+        writeScene("02.MenuSound");
         load(R"(
             - {name: Cam, components: {Camera: {main: true}}}
             - {name: Laser, children: [{name: Beam, active: false}]}
@@ -62,6 +63,16 @@ TEST_F(LaserMachine, IsLostWhenTheEnergyRunsOutAndCanBeReset) {
         release
         call Panel:TransformMachine.ResetMachine
         until Energy:scale.y == 1 within 1.1)");
+}
+
+TEST_F(LaserMachine, AClipCanLightTheBeamAndATapOnThePanelPutsItOut) {
+    play("call Panel:TransformMachine.Beaming\nexpect Beam:active == true");
+    world().send(object("Panel"), &Component::onTap);
+    play("expect Beam:active == false");
+}
+
+TEST_F(LaserMachine, CanBeLeftForTheMenu) {
+    play("call Panel:TransformMachine.Exit\nuntil scene == \"02.MenuSound\" within 1.1");
 }
 
 class Obelisk : public testing::Test, public Stage {

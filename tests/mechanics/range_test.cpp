@@ -8,6 +8,7 @@ class Range : public testing::Test, public Stage {
 protected:
     Range() {
         preferences.set("lang", "eng");
+        writeScene("02.MenuSound");
         write("templates/bullet.yaml", R"(
             name: Shot
             tag: Bullet
@@ -53,7 +54,12 @@ protected:
                 BoxCollider: {}
                 ClipPlayer: {clips: {TargetGetHit: {length: 1, curves: {scale.x: 1.1}},
                                      TargetDestroy: {length: 1, curves: {scale.x: 1.2}}}}
-                TargetMove: {BoostSpeed: 4})");
+                TargetMove: {BoostSpeed: 4}
+            - {name: Stray, active: false, components: {RigidBody3D: {gravity: 0}, BoxCollider3D: {trigger: true}, Bullet: {DistanceLimit: 88}}}
+            - name: Dummy
+              tag: Target
+              active: false
+              components: {BoxCollider3D: {}, ClipPlayer: {clips: {TargetDestroy: {length: 1, curves: {scale.x: 1.2}}}}})");
     }
 };
 
@@ -141,6 +147,19 @@ TEST_F(Range, TheUnlimitedModeOutlastsTheSceneAndNothingMovesItsCounter) {
         set Crate:active true
         until Crate:exists == false within 3
         expect Counter:UiText.text == "X14")");
+}
+
+TEST_F(Range, CanBeLeftForTheMenuWhileTimeStandsStill) {
+    play("set timescale 0\ncall Rig:GunRange.ExitNoSave\nuntil scene == \"02.MenuSound\" within 1.1");
+}
+
+TEST_F(Range, ABulletFellsASolidTargetAtOnce) {
+    play(R"(
+        set Stray:active true
+        set Dummy:active true
+        until Stray:exists == false within 0.1
+        until Dummy:scale.x == 1.2 within 0.1
+    )");
 }
 
 }  // namespace
