@@ -76,6 +76,9 @@ TEST(BlackOverlays, OpenByThemselvesOrHoldUntilCalled) {
         expect Shot:CamFade.alpha == 1
         expect Shot:FadeInOutCinematic.alpha == 1
         until Shot:FadeInOutCinematic.alpha == 0 within 0.7
+        scene Test
+        call Shot:FadeInOutCinematic.fadeIn
+        until Shot:FadeInOutCinematic.alpha == 0 within 0.7
     )");
 }
 

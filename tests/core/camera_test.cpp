@@ -88,7 +88,10 @@ TEST(CloseUp, GoesInHoldsAndComesBack) {
         expect Cam:x == 0
         expect Dust:active == true
         expect Key:BoxCollider.enabled == true
+        tap Dresser
     )");
+    room.object("Dresser").destroy();
+    room.play("frames 1\nexpect Dust:active == true");
 }
 
 TEST(FadeControl, DipsThroughBlackAndSwitchesItselfOff) {
