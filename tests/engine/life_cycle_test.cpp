@@ -157,7 +157,6 @@ TEST_F(Scenes, TheLastLoadWinsAndAFaultyOneLeavesTheSceneRunning) {
     EXPECT_EQ(world().sceneName(), "Test");
     frames();
     EXPECT_EQ(world().sceneName(), "Other");
-    EXPECT_EQ(world().sceneIndex(), 1);
 }
 
 TEST_F(Scenes, NothingInASceneThatIsBeingLeftIsActivated) {

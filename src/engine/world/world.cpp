@@ -83,11 +83,6 @@ void World::frame(float realSeconds) {
     audio_->flush();
 }
 
-int World::sceneIndex() const {
-    const auto names = pack_.sceneNames();
-    return static_cast<int>(std::ranges::find(names, sceneName_) - names.begin());
-}
-
 void World::loadScene(int index) {
     loadScene(pack_.sceneNames().at(static_cast<std::size_t>(index)));
 }

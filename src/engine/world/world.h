@@ -40,7 +40,6 @@ public:
     // ---- Scenes
 
     const std::string& sceneName() const { return sceneName_; }
-    int sceneIndex() const;
     // At the end of the frame. A scene with errors is logged and refused, and the current one runs on.
     void loadScene(std::string_view name) { nextScene_ = name; }
     void loadScene(int index);
