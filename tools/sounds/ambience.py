@@ -2,7 +2,7 @@
 
 from random import uniform
 
-from effects import beep, chirp, click, crackle, creak, drip, swell, thud, whisper
+from effects import beep, chirp, click, creak, drip, swell, thud, whisper
 from synth import bed, drone, flutter, mix, room, saw, scatter, tone, wrap
 
 LENGTH = 16
@@ -49,10 +49,6 @@ PLACES = {
     ),
     "wind1": stereo((air(300, 520, 360, 620, 300, q=2, gusts=3, depth=0.6), 1), (air(130), 0.5)),
     "wind2": stereo((air(620, 900, 700, 1050, 620, q=7, depth=0.7), 0.8), (air(2600, gusts=3), 0.1), (air(220), 0.7)),
-    "fire": machine(8, lambda: mix(bed(8, 170), (scatter(8, 110, crackle), 0.6))),
-    "water": machine(8, lambda: mix(bed(8, 1500, q=0.6), (scatter(8, 90, drip), 0.25))),
-    "hum": machine(4, lambda: mix(flutter(drone(4, 100, saw(10)), 0.5, 0.25), (bed(4, 500), 0.4))),
-    "static": machine(4, lambda: mix(bed(4, 3000, q=0.5), (drone(4, 100, saw(12)), 0.05))),
 }
 
 MACHINES = {
