@@ -24,11 +24,18 @@ struct DrawnGame {
         game.frames();
         draw();
     }
-    void draw() { renderer.draw(game.world.drawList()); }
+    // As the window does it.
+    void draw() {
+        if (std::exchange(sceneDrawn, game.world.sceneName()) != game.world.sceneName()) {
+            renderer.pictures().anticipate(game.world.scenery().spriteImages());
+        }
+        renderer.draw(game.world.drawList());
+    }
 
     Pack pack;
     HeadlessGame game{pack};
     OffscreenRenderer renderer{game.log};
+    std::string sceneDrawn;
 };
 
 void changeTo(benchmark::State& state, const Kinds& kinds, const std::string& scene) {
@@ -60,10 +67,10 @@ void playSteadily(benchmark::State& state, const Kinds& kinds, const std::string
     state.counters["frames that allocate"] = static_cast<double>(framesThatAllocate);
 }
 
-double megabytes(std::string_view statusKey) {
+double peakResidentMegabytes() {
     std::ifstream status("/proc/self/status");
     std::string word;
-    while (status >> word && word != statusKey) continue;
+    while (status >> word && word != "VmHWM:") continue;
     double kilobytes = 0;
     status >> kilobytes;
     return kilobytes / 1024;
@@ -72,8 +79,6 @@ double megabytes(std::string_view statusKey) {
 // Twice over, so that what the first round leaves behind shows as growth in the second.
 void playThrough(benchmark::State& state, const Kinds& kinds) {
     constexpr int kFramesPerPicture = 120;
-    malloc_trim(0);
-    std::ofstream("/proc/self/clear_refs") << 5;  // forgets the peak of earlier benchmarks
     DrawnGame drawn(kinds);
     std::ostringstream printed;
     drive::Runner runner(drawn.game.world, drawn.game.machine, printed);
@@ -82,14 +87,14 @@ void playThrough(benchmark::State& state, const Kinds& kinds) {
     };
     const drive::Script script = drive::loadScript("tests/play/game-eng.play");
     for (auto _ : state) {
-        for (const char* counter : {"MB after one", "MB after two"}) {
+        for (const char* counter : {"MB in use after one", "MB in use after two"}) {
             drawn.game.preferences.clear();
             runner.play(script);
-            malloc_trim(0);
-            state.counters[counter] = megabytes("VmRSS:");
+            const auto heap = mallinfo2();
+            state.counters[counter] = static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
         }
     }
-    state.counters["MB at the peak"] = megabytes("VmHWM:");
+    state.counters["MB resident at the peak"] = peakResidentMegabytes();
 }
 
 }  // namespace
@@ -107,6 +112,9 @@ void addGameBenchmarks(const Kinds& kinds) {
         }
     })->Iterations(1);
 
+    // Before the scenes, each of which starts the graphics driver anew and leaves some of it behind.
+    add("playthrough", [&](benchmark::State& state) { playThrough(state, kinds); })->Iterations(1);
+
     const Pack pack("content", kinds);
     for (const std::string_view name : pack.sceneNames()) {
         const std::string scene(name);
@@ -117,7 +125,6 @@ void addGameBenchmarks(const Kinds& kinds) {
             playSteadily(state, kinds, scene);
         })->Iterations(60);
     }
-    add("playthrough", [&](benchmark::State& state) { playThrough(state, kinds); })->Iterations(1);
 }
 
 }  // namespace gloam::bench

@@ -15,6 +15,8 @@ public:
         painter_.paintOffscreen(list);
         glFinish();
     }
+    Pictures& pictures() { return painter_.pictures(); }
+
     std::optional<std::string> png(const DrawList& list, Channels channels) override {
         return painter_.png(list, channels);
     }

@@ -123,7 +123,7 @@ void Dialogue::onGui(Gui& gui) {
     Style& style = Languagee == Tongue::Persian ? TextStyle : TextStyleEng;
     if (Languagee != Tongue::Persian) imposeEnglishLook(style);
     style.color = own ? kOwnVoice : NextOneIsGood ? kFriendlyVoice : kHostileVoice;
-    gui.label(kBox, displayed(Languagee, currentWord, Limit), style);
+    gui.label(kBox, displayed_(Languagee, currentWord, Limit), style);
     const bool mirrored = own ? IsHeInRightSide : IsSecondInRight;
     gui.fittedPicture(kPortrait, own ? FirstPerson : SecondPerson, mirrored ? -1 : 1);
 }

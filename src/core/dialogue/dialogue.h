@@ -63,6 +63,7 @@ private:
     float lineTime() const;
 
     std::string currentWord;
+    DisplayedText displayed_;
     bool StartShowing = false;
     bool CanPassTheTexts = false;
     bool once2 = false;  // a tap has started it

@@ -77,4 +77,14 @@ void expandLineBreaks(std::string& text) {
     text = replaceAll(std::move(text), "//", "\n");
 }
 
+const std::string& DisplayedText::operator()(Tongue tongue, const std::string& text, int lineLength) {
+    if (tongue != Tongue::Persian) return text;
+    if (shaped_.empty() || text != text_ || lineLength != lineLength_) {
+        text_ = text;
+        lineLength_ = lineLength;
+        shaped_ = displayed(tongue, text, lineLength);
+    }
+    return shaped_;
+}
+
 }  // namespace gloam

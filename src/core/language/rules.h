@@ -44,6 +44,16 @@ const std::string& textIn(Tongue tongue, const std::string& persian, const std::
 // What to hand to a label: Persian shaped into lines of at most `lineLength`, anything else as it is.
 std::string displayed(Tongue tongue, const std::string& text, int lineLength = 99);
 
+// The same for a text that stays up for a while: it is shaped again only when it changes.
+class DisplayedText {
+public:
+    const std::string& operator()(Tongue tongue, const std::string& text, int lineLength = 99);
+
+private:
+    std::string text_, shaped_;
+    int lineLength_ = 0;
+};
+
 // Some English texts write "//" for a line break.
 void expandLineBreaks(std::string& text);
 

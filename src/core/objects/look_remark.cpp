@@ -124,7 +124,7 @@ void Type::onGui(Gui& gui) {
     const Style& style = tongue == Tongue::Persian   ? MySkin
                          : tongue == Tongue::English ? MySkinEng
                                                      : MySkinCh;
-    gui.label(layout.box, displayed(tongue, currentWord, layout.persianLineLength), style);
+    gui.label(layout.box, displayed_(tongue, currentWord, layout.persianLineLength), style);
 
     if (Finished || !ContinueSign || tongue == Tongue::Chinese) return;
     const float signX = layout.box.x + (tongue == Tongue::Persian ? 5 : layout.englishSignOffset);

@@ -39,6 +39,7 @@ private:
     std::string word;         // the remark chosen last
     std::string currentWord;  // the one on screen
     int i = -1;               // its place among the object's lines
+    DisplayedText displayed_;
     float textAlpha = 0;
     bool NeedChek = false;  // the item pressed last is the one that the tapped object needs
 };

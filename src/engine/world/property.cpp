@@ -38,6 +38,14 @@ T expect(const Value& value, std::string_view wanted) {
     throw PropertyError(fmt::format("expected {}, not {}", wanted, literal(value)));
 }
 
+// Clips write the same value frame after frame, so this makes no copy of a text.
+bool holds(Slot slot, const Value& value) {
+    const auto* text = std::get_if<std::string>(&value);
+    if (text && slot.type->shape == Shape::Text) return slot.as<std::string>() == *text;
+    if (text && slot.type->label) return slot.type->label(slot) == *text;
+    return !std::holds_alternative<std::monostate>(value) && valueOf(slot) == value;
+}
+
 // Anything but the plain cases goes the way it would from a scene file.
 void readInto(Slot slot, const Value& value, World& world) {
     Node node;
@@ -156,7 +164,7 @@ void Property::set(const Value& value) const {
         component_->setEnabled(expect<bool>(value, "true or false"));
     } else if (channel_ == Channel::Count) {
         throw PropertyError("a count cannot be set");
-    } else if (std::holds_alternative<std::monostate>(value) || valueOf(slot()) != value) {
+    } else if (!holds(slot(), value)) {
         readInto(slot(), value, object_->world());
     }
 }

@@ -62,7 +62,9 @@ std::uint32_t withStraightAlpha(std::uint32_t pixel) {
 
 Bitmap Bitmap::decode(const ImageFile& image) {
     OwnedSurface surface = load(image);
-    if (surface) surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ABGR8888, 0));
+    if (surface && (surface->format->format != SDL_PIXELFORMAT_ABGR8888 || SDL_HasColorKey(surface.get()))) {
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ABGR8888, 0));
+    }
     if (!surface) throw std::runtime_error(SDL_GetError());
     if (surface->w < 1 || surface->h < 1) throw std::runtime_error("it is empty");
 

@@ -1,6 +1,7 @@
 #include "host/graphics/pictures.h"
 
 #include <fmt/core.h>
+#include <malloc.h>
 
 #include <atomic>
 
@@ -10,8 +11,17 @@ namespace {
 // Linear filtering starts to skip texels at 2.
 constexpr float kMostTexelsPerPixel = 1.8f;
 constexpr int kSmallestLevel = 4;
-// What may be kept of pictures that are not on screen.
+// What may be kept of pictures that are not on screen, and of those that a new scene does not list.
 constexpr std::size_t kSpareBytes = 48 << 20;
+constexpr std::size_t kSpareBytesBetweenScenes = 4 << 20;
+
+// Left to itself, the allocator gives each decoding thread a heap that stays as large as its largest
+// picture, which comes to over 100 MB in a playthrough.
+void keepPicturesOutOfTheHeap() {
+    mallopt(M_ARENA_MAX, 1);
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    mallopt(M_TRIM_THRESHOLD, 16 << 20);
+}
 
 template <class Job>
 void runInParallel(const std::vector<Job>& jobs) {
@@ -39,11 +49,13 @@ Pictures::Pictures(Log& log) : log_(log) {
     constexpr std::uint32_t kWhite = 0xffffffff;
     white_.levels.emplace_back(PixelSize(1), &kWhite);
     white_.opaque = true;
+    keepPicturesOutOfTheHeap();
 }
 
 void Pictures::anticipate(std::span<const ImageFile* const> images) {
     std::unordered_map<const ImageFile*, Decoding> wanted;
     std::vector<Decoding> jobs;
+    ++frame_;
     for (const ImageFile* image : images) {
         if (const auto kept = ready_.find(image); kept != ready_.end()) {
             kept->second.lastFrame = frame_;
@@ -52,8 +64,11 @@ void Pictures::anticipate(std::span<const ImageFile* const> images) {
         }
     }
     anticipated_ = std::move(wanted);
-    background_ = std::jthread([jobs = std::move(jobs)](const std::stop_token& stop) {
-        for (auto job = jobs.begin(); job != jobs.end() && !stop.stop_requested(); ++job) job->wait();
+    evict(kSpareBytesBetweenScenes);
+    background_ = std::jthread([jobs = std::move(jobs)](const std::stop_token& stop) mutable {
+        for (auto job = jobs.begin(); job != jobs.end() && !stop.stop_requested(); ++job) {
+            std::exchange(*job, {}).wait();
+        }
     });
 }
 
@@ -68,7 +83,7 @@ void Pictures::prepare(const DrawList& list) {
         if (isNew) missing.push_back(item.image);
     }
     if (missing.empty()) return;
-    evict();
+    evict(kSpareBytes);
     // The largest first, so that the threads end together.
     std::ranges::sort(missing, std::greater(), [](const ImageFile* it) { return it->size.x * it->size.y; });
     load(missing);
@@ -96,7 +111,8 @@ void Pictures::load(const std::vector<const ImageFile*>& images) {
     for (std::size_t i = 0; i < images.size(); ++i) {
         Entry& entry = ready_.at(images[i]);
         try {
-            const Decoded& decoded = jobs[i].get();
+            const Decoding job = std::move(jobs[i]);  // so that its bitmaps go as their textures come
+            const Decoded& decoded = job.get();
             entry.picture.opaque = decoded.opaque;
             for (const Bitmap& level : decoded.levels) {
                 entry.picture.levels.emplace_back(level.size, level.pixels.data());
@@ -108,7 +124,7 @@ void Pictures::load(const std::vector<const ImageFile*>& images) {
     }
 }
 
-void Pictures::evict() {
+void Pictures::evict(std::size_t spareBytes) {
     std::vector<std::pair<std::uint64_t, const ImageFile*>> idle;
     for (const auto& [image, entry] : ready_) {
         if (entry.lastFrame != frame_) idle.emplace_back(entry.lastFrame, image);
@@ -117,7 +133,7 @@ void Pictures::evict() {
     std::size_t bytes = 0;
     for (const auto& [lastFrame, image] : idle) {
         bytes += ready_.at(image).bytes;
-        if (bytes > kSpareBytes) ready_.erase(image);
+        if (bytes > spareBytes) ready_.erase(image);
     }
 }
 

@@ -28,7 +28,8 @@ class Pictures {
 public:
     explicit Pictures(Log& log);
 
-    // Decodes these in the background, so that none holds up the frame in which it comes into view.
+    // A new scene has these. They are decoded in the background, so that none holds up the frame in which it
+    // comes into view, and the last scene's are dropped.
     void anticipate(std::span<const ImageFile* const> images);
     // Readies every image of the list.
     void prepare(const DrawList& list);
@@ -52,7 +53,7 @@ private:
 
     Decoding takeDecoding(const ImageFile& image);
     void load(const std::vector<const ImageFile*>& images);
-    void evict();
+    void evict(std::size_t spareBytes);
 
     Log& log_;
     Picture white_;
