@@ -41,7 +41,7 @@ Renderer::Rank Renderer::rank() {
     return {layerRank_, order, std::isnan(z) ? 0 : -z, creationOrder()};
 }
 
-inline Plane Sprite::plane() const {
+[[gnu::always_inline]] inline Plane Sprite::plane() const {
     const Vec2 whole = size != Vec2(0) ? size : image ? image->size / kPixelsPerUnit : Vec2(1);
     const Frame& frame = object().frame();
     const Vec3 across = frame.right * whole.x;

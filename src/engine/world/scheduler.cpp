@@ -27,7 +27,7 @@ bool Scheduler::stopped(const Running& running) {
     return false;
 }
 
-bool Scheduler::due(const Running& running, bool endOfFrame) const {
+inline bool Scheduler::due(const Running& running, bool endOfFrame) const {
     if (running.until == Wait::Until::EndOfFrame) return endOfFrame;
     if (endOfFrame || clock_.frameCount() < running.wakeFrame) return false;
     return running.until == Wait::Until::RealTime ? clock_.reachedInRealTime(running.wakeTime)

@@ -9,7 +9,7 @@ layout(location = 0) in vec3 position;
 layout(location = 1) in vec2 vertexUv;
 layout(location = 2) in vec4 vertexTint;
 out vec2 uv;
-out vec4 tint;
+flat out vec4 tint;
 void main() {
     uv = vertexUv;
     tint = vertexTint;
@@ -20,34 +20,15 @@ void main() {
 constexpr const char* kFragmentShader = R"(
 uniform sampler2D source;
 in vec2 uv;
-in vec4 tint;
+flat in vec4 tint;
 out vec4 result;
 void main() { result = texture(source, uv) * tint; })";
 
-const void* bufferOffset(std::size_t bytes) {
-    return reinterpret_cast<const void*>(bytes);
-}
-
-template <class T>
-void upload(GLenum target, const std::vector<T>& all) {
-    glBufferData(target, static_cast<GLsizeiptr>(all.size() * sizeof(T)), all.data(), GL_STREAM_DRAW);
-}
+constexpr GLuint kAttributes = 3;
 
 }  // namespace
 
-Batch::Batch() : program_(kVertexShader, kFragmentShader) {
-    glBindVertexArray(layout_.get());
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_.get());
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_.get());
-    const auto attribute = [](GLuint location, GLint count, GLenum type, std::size_t offset) {
-        glEnableVertexAttribArray(location);
-        glVertexAttribPointer(location, count, type, type != GL_FLOAT, sizeof(Vertex), bufferOffset(offset));
-    };
-    attribute(0, 3, GL_FLOAT, offsetof(Vertex, position));
-    attribute(1, 2, GL_FLOAT, offsetof(Vertex, uv));
-    attribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, tint));
-    glBindVertexArray(0);
-}
+Batch::Batch() : program_(kVertexShader, kFragmentShader) {}
 
 void Batch::setPaint(const Texture& texture, bool opaque, Color color, bool additive) {
     // Premultiplied, light that is added is simply a colour that covers nothing.
@@ -61,11 +42,11 @@ void Batch::setPaint(const Texture& texture, bool opaque, Color color, bool addi
 void Batch::addQuad(const Plane& plane, const Patch& patch) {
     const auto first = static_cast<GLuint>(vertices_.size());
     const Vec3 bottom = plane.corner + plane.down;
-    vertices_.push_back({plane.corner, patch.from, tint_});
-    vertices_.push_back({plane.corner + plane.across, {patch.to.x, patch.from.y}, tint_});
-    vertices_.push_back({bottom, {patch.from.x, patch.to.y}, tint_});
-    vertices_.push_back({bottom + plane.across, patch.to, tint_});
-    for (const GLuint corner : {0, 1, 2, 2, 1, 3}) indices_.push_back(first + corner);
+    vertices_.insert(vertices_.end(), {{plane.corner, patch.from, tint_},
+                                       {plane.corner + plane.across, {patch.to.x, patch.from.y}, tint_},
+                                       {bottom, {patch.from.x, patch.to.y}, tint_},
+                                       {bottom + plane.across, patch.to, tint_}});
+    indices_.insert(indices_.end(), {first, first + 1, first + 2, first + 2, first + 1, first + 3});
 }
 
 void Batch::addTriangles(std::span<const MeshVertex> corners) {
@@ -79,9 +60,11 @@ void Batch::flush() {
     if (indices_.empty()) return runs_.clear();
     program_.use();
     program_.set("projection", projection_);
-    glBindVertexArray(layout_.get());
-    upload(GL_ARRAY_BUFFER, vertices_);
-    upload(GL_ELEMENT_ARRAY_BUFFER, indices_);
+    // Straight from our memory: they are new in every frame, and a buffer would only be one more copy.
+    glVertexAttribPointer(0, 3, GL_FLOAT, false, sizeof(Vertex), &vertices_[0].position);
+    glVertexAttribPointer(1, 2, GL_FLOAT, false, sizeof(Vertex), &vertices_[0].uv);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, true, sizeof(Vertex), &vertices_[0].tint);
+    for (GLuint i = 0; i < kAttributes; ++i) glEnableVertexAttribArray(i);
     glActiveTexture(GL_TEXTURE0);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     for (auto run = runs_.begin(); run != runs_.end(); ++run) {
@@ -89,10 +72,10 @@ void Batch::flush() {
         glBindTexture(GL_TEXTURE_2D, run->texture);
         run->blended ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(end - run->firstIndex), GL_UNSIGNED_INT,
-                       bufferOffset(run->firstIndex * sizeof(GLuint)));
+                       indices_.data() + run->firstIndex);
     }
     glDisable(GL_BLEND);
-    glBindVertexArray(0);
+    for (GLuint i = 0; i < kAttributes; ++i) glDisableVertexAttribArray(i);
     vertices_.clear();
     indices_.clear();
     runs_.clear();

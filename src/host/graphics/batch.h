@@ -42,9 +42,6 @@ private:
     };
 
     Program program_;
-    GlName<glDeleteVertexArrays> layout_{glGenVertexArrays};
-    GlName<glDeleteBuffers> vertexBuffer_{glGenBuffers};
-    GlName<glDeleteBuffers> indexBuffer_{glGenBuffers};
     Mat4 projection_{1};
     Tint tint_{0};
     std::vector<Vertex> vertices_;

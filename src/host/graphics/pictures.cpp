@@ -20,7 +20,7 @@ constexpr std::size_t kSpareBytesBetweenScenes = 4 << 20;
 void keepPicturesOutOfTheHeap() {
     mallopt(M_ARENA_MAX, 1);
     mallopt(M_MMAP_THRESHOLD, 1 << 20);
-    mallopt(M_TRIM_THRESHOLD, 16 << 20);
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
 }
 
 template <class Job>
