@@ -40,7 +40,6 @@ test-unit: packages-test
 test-play: packages-test build
 	ctest --preset play --parallel $(JOBS)
 
-# cppcheck cannot parse all of C++20, and syntax is the compiler's business.
 bench: packages-test
 	$(call build-preset,release,bench)
 	build/gloam-bench $(ARGS)
@@ -51,6 +50,7 @@ fuzz: packages-play
 	build/fuzz/gloam-fuzz play 10000000 --jobs $(JOBS)
 	build/fuzz/gloam-fuzz readers 1000000 --jobs $(JOBS)
 
+# cppcheck cannot parse all of C++20, and syntax is the compiler's business.
 lint: packages-lint
 	@clang-format --dry-run --Werror $(SOURCES)
 	tools/check-layers
