@@ -115,9 +115,13 @@ TEST_F(Sounds, MenuMusicPlaysOnAcrossScenesUntilItIsEnded) {
                                objectt: Music})");
         ASSERT_EQ(machine.voices.size(), 2u);
         const Mixer::Voice music = machine.voices.begin()->first;
+        const Mixer::Voice firstRecurrence = machine.voices.rbegin()->first;
         play("scene Menu\nwait 14");
         ASSERT_EQ(machine.voices.size(), 2u);
         EXPECT_EQ(machine.voices.at(music).settings, (Mixer::Settings{0.5f, 0.92f, 0, true}));
+        // The recurring sound has come round again since the load.
+        EXPECT_GT(machine.voices.rbegin()->first, firstRecurrence);
+        EXPECT_NEAR(machine.voices.rbegin()->second.settings.pitch, 0.65f, 0.25f);
         play(ending);
         play("frames 2\nexpect Music:exists == false");
         EXPECT_THAT(machine.voices, testing::IsEmpty());
