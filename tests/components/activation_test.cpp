@@ -160,6 +160,20 @@ TEST(Lifetime, AnObjectTravelsOnlyToTheScenesItNames) {
     )");
 }
 
+TEST(Lifetime, AClipEventDestroysItsObjectOnlyWithAOne) {
+    Stage stage;
+    stage.load("[{name: Smoke, components: {DestroyByAnimation: {}}}]");
+    stage.play(R"(
+        call Smoke:DestroyByAnimation.Dest 0
+        call Smoke:DestroyByAnimation.Dest 2
+        frames 1
+        expect Smoke:exists == true
+        call Smoke:DestroyByAnimation.Dest 1
+        frames 1
+        expect Smoke:exists == false
+    )");
+}
+
 TEST(ControlLocks, OnlyTheWalkLockAndTheVibrationEndWithTheirComponent) {
     Room room;
     room.load(R"(
