@@ -22,8 +22,8 @@
 #include "mechanics/range/gun_range.h"
 #include "mechanics/range/targets.h"
 #include "mechanics/tap_puzzles/collectible.h"
+#include "mechanics/tap_puzzles/hidden_taps.h"
 #include "mechanics/tap_puzzles/statue.h"
-#include "mechanics/tap_puzzles/tap_sequence.h"
 
 namespace gloam {
 

@@ -128,5 +128,32 @@ TEST(Gun, FiresInFrontAtTheHeightTappedOneShotAtATime) {
     }
 }
 
+TEST(Gun, FiresOnlyOnTheSideHeFacesOfTheMiddlePixel) {
+    const struct {
+        int width;
+        bool facingLeft;
+        float x;  // of the 800 wide GUI
+        bool fires;
+    } taps[] = {{800, true, 399, true},
+                {800, true, 400, false},
+                {801, false, 399.8f, true},  // pixel 400.3, and the middle is 400
+                {801, true, 399.8f, false}};
+    for (const auto& [width, facingLeft, x, fires] : taps) {
+        SCOPED_TRACE(fmt::format("{} wide, facing {}, at {}", width, facingLeft ? "left" : "right", x));
+        Room room;
+        room.load("", "components: {Shooting: {ChangeAbility: true}}");
+        room.play(fmt::format(R"(
+            screen {} 480
+            set Player:PointGo2.FacingRight {}
+            tap gui 40 440
+            frames 1
+            expect Cam:CameraFollow.Distance == {}
+            call Player:Shooting.ReadyShoot 1
+            tap gui {} 240
+            expect Player:Animator.Position == {})",
+                              width, facingLeft, facingLeft ? 0.35 : -0.35, x, fires ? 202 : 200));
+    }
+}
+
 }  // namespace
 }  // namespace gloam

@@ -70,6 +70,21 @@ TEST(Companion, IsSteeredByTiltWithinThePitAndHandedBackOnlyNearThePlayer) {
     )");
 }
 
+TEST(Companion, IsHandedBackOnlyFromWithinTwoUnits) {
+    for (const auto& [x, handedBack] : {std::pair{163.0, false}, {163.01, true}, {166.99, true}}) {
+        SCOPED_TRACE(x);
+        Room room;
+        loadPit(room, kSteerable);
+        room.play(fmt::format(R"(
+            tap gui 40 440
+            set Kh:x {}                                 # held there by the neutral tilt
+            frames 1
+            tap gui 40 440
+            expect Kh:KhMove.MainPlayerIsKh == {})",
+                              x, !handedBack));
+    }
+}
+
 TEST(Companion, IsSteeredByTheArrowKeysOnADesktop) {
     Room room;
     loadPit(room, kSteerable);

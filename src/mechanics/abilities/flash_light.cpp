@@ -1,7 +1,7 @@
 #include "mechanics/abilities/flash_light.h"
 
 #include "core/player/point_go.h"
-#include "mechanics/abilities/ability_button.h"
+#include "mechanics/idioms/ability_button.h"
 
 namespace gloam {
 

@@ -3,7 +3,7 @@
 #include "core/camera/camera_follow.h"
 #include "core/idioms/staging.h"
 #include "core/player/point_go.h"
-#include "mechanics/abilities/ability_button.h"
+#include "mechanics/idioms/ability_button.h"
 
 namespace gloam {
 namespace {

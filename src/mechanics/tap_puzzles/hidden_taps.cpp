@@ -1,4 +1,4 @@
-#include "mechanics/tap_puzzles/tap_sequence.h"
+#include "mechanics/tap_puzzles/hidden_taps.h"
 
 #include "core/idioms/hand_off.h"
 #include "mechanics/tap_puzzles/collectible.h"
@@ -13,29 +13,6 @@ constexpr Vec2 kUpperPlace{-12.66799f, -0.0285027f};
 constexpr float kLowerTimeScale = 0.8f;
 
 }  // namespace
-
-void TapSequence::onTap() {
-    if (finished) return;
-    soundTap();
-    Taps = truncated(Taps + 1.0);
-    timer = 0;
-    again = true;
-    if (Taps == MaxTaps) start(actUnlessSpoiled());
-}
-
-void TapSequence::onFrame() {
-    if (Taps != 0 && again) timer += frameTime();
-    if (timer > MaxTime) {
-        again = false;
-        Taps = 0;
-        timer = 0;
-    }
-}
-
-Routine TapSequence::actUnlessSpoiled() {
-    co_await seconds(1);
-    if (Taps == MaxTaps) act();
-}
 
 void HiddenItemTap::DoTheTask() {
     activate(ObjectToActive);

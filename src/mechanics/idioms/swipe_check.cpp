@@ -1,4 +1,4 @@
-#include "mechanics/gestures/swipe_check.h"
+#include "mechanics/idioms/swipe_check.h"
 
 namespace gloam {
 
