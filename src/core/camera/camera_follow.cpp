@@ -30,6 +30,8 @@ void CameraFollow::onFrame() {
         if (size > MaxZoom - 0.15f) size -= ZoomSpeed * frameTime();
         return;
     }
+    // At 60 frames a second a walk after a run lands exactly on `almost`, so that snaps too: otherwise the
+    // view would stay short of MaxZoom, and a zone waiting for it would never let go.
     const float almost = MaxZoom - 0.01f;
     if (size < almost) size += ZoomSpeed * frameTime();
     if (size >= almost) size = MaxZoom;
