@@ -14,13 +14,14 @@ void loadTalk(Room& room, std::string_view settings, std::string_view others = "
             Animator: {{controller: {{parameters: {{Position: int}}}}}}
             Dialogue: {{Person1: Player, WaitBeforeStart: 0.5, {}, Texts: [
                 {{TextEng: "Hello, is there anybody in the house", FirstPersonPos: 3}},
-                {{TextEng: Nobody, FirstPersonPos: 4}}]}})",
+                {{TextEng: Nobody, FirstPersonPos: 4, CameraPos: 5}}]}})",
                           others, settings));
 }
 
 TEST(Dialogue, AdvancesOnTapsOnceItsFirstLineHasStoodASecond) {
     Room room;
-    loadTalk(room, "EnableWalkAtEnd: true", "DialogueStopper: {DialogueObj: Talk}");
+    loadTalk(room, "EnableWalkAtEnd: true, Person2: Talk, Cameraa: Talk",
+             "DialogueStopper: {DialogueObj: Talk}");
     room.play(R"(
         expect Player:PointGo2.DisableWalking == true
         expect Player:Animator.Position == 3
@@ -34,6 +35,7 @@ TEST(Dialogue, AdvancesOnTapsOnceItsFirstLineHasStoodASecond) {
         tap gui 400 300
         until drawn contains "Nobody" within 0.2
         expect Player:Animator.Position == 4
+        expect Talk:Animator.Position == 5          # a tap poses the camera after the speakers
         tap gui 400 300
         expect Talk:Dialogue.Finished == true
         expect Talk:Dialogue.DialogueNumber == 3

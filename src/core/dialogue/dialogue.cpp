@@ -50,8 +50,7 @@ Routine Dialogue::Run() {
 void Dialogue::onFrame() {
     if (ChangeByTime || ChangeByAnim || PreventChange || !CanPassTheTexts || Finished || !input().pressed())
         return;
-    if (Cameraa && hasNextLine()) setPose(Cameraa, nextLine().CameraPos);
-    advance();
+    advance(true);
 }
 
 Routine Dialogue::GoNextByTime() {
@@ -68,10 +67,13 @@ void Dialogue::GoNextByAnim() {
     advance();
 }
 
-void Dialogue::advance() {
+void Dialogue::advance(bool posesCamera) {
     guiAlpha = 0;
     start(alphaText());
-    if (hasNextLine()) return showNextLine();
+    if (hasNextLine()) {
+        if (posesCamera && Cameraa) setPose(Cameraa, nextLine().CameraPos);  // after the speakers
+        return showNextLine();
+    }
     Finished = true;
     if (EnableWalkAtEnd) lockPlayer(false);
 }

@@ -54,7 +54,7 @@ public:
     Routine alphaText();  // poses the speakers for the coming line, and fades it in
 
 private:
-    void advance();
+    void advance(bool posesCamera = false);  // only taps pose the camera
     void showNextLine();
     void poseSpeakers(const TextsClass& line) const;
     void lockPlayer(bool locked) const;
