@@ -10,6 +10,150 @@ void carry(Room& room, std::initializer_list<const char*> names) {
     for (const char* name : names) items.emplace_back().itemName = name;
 }
 
+TEST(EpisodeThree, AfterTheFallRunningAndTheSwitchWaitForTheLastTalk) {
+    Room room;
+    room.load(R"(
+        - {name: Kh, components: {KhMove: {Player: Player}}}
+        - {name: Talk, components: {Dialogue: {enabled: false}}}
+        - {name: Seeds, active: false}
+        - {name: Tutorial, active: false}
+        - name: Landing
+          components:
+            SinaAfterFall: {Player: Player, Kh: Kh, SeedDialog: Seeds, LastDialog: Talk, Tutorial: Tutorial})");
+    room.play(R"(
+        wait 3
+        expect Player:PointGo2.DisableRun == true
+        expect Kh:KhMove.ChangeAbility == false
+        expect Tutorial:active == false
+        set Talk:Dialogue.Finished true
+        until Kh:KhMove.ChangeAbility == true within 0.6
+        expect Seeds:active == true
+        set Player:x 156
+        until Tutorial:active == false within 8.1
+        wait 3
+        expect Player:PointGo2.DisableRun == true   # only left of the mark
+        set Player:x 154
+        until Player:PointGo2.DisableRun == false within 2.1
+    )");
+}
+
+TEST(EpisodeThree, TheWetZoneGivesTheSwitchBackOnlyToAPlayerWhoLeavesItLow) {
+    for (const auto& [height, back] : {std::pair(-0.5f, true), std::pair(0.5f, false)}) {
+        SCOPED_TRACE(height);
+        Room room;
+        room.load(R"(
+            - {name: Kh, components: {KhMove: {Player: Player, ChangeAbility: true}}}
+            - name: Water
+              position: [4, 0]
+              components: {BoxCollider: {size: [2, 2], trigger: true}, ChangePlayerDisable: {Kh: Kh, Player: Player}})");
+        room.play(fmt::format(R"(
+            set Player:x 4
+            wait 0.1
+            expect Kh:KhMove.ChangeAbility == false
+            set Player:y {}
+            wait 0.1
+            expect Kh:KhMove.ChangeAbility == false     # still in it
+            set Player:x 8
+            wait 0.1
+            expect Kh:KhMove.ChangeAbility == {}
+        )",
+                              height, back));
+    }
+}
+
+TEST(EpisodeThree, TheRunTowardsTheFallGivesThePlayerBackOnlyAfterItsTimelineAndThenItsTalk) {
+    Room room;
+    room.load(R"(
+        - name: Shot
+          active: false
+          components:
+            Camera: {enabled: false}
+            CutSceneCamera: {}
+            Dialogue: {enabled: false}
+            CameraEndScene: {}
+        - {name: Edge, components: {CloseToFall: {Player: Player, MainCamera: Cam, SecondCam: Shot}}})",
+              "components: {PointGo2: {DisableWalking: true}}");
+    room.play(R"(
+        wait 1
+        expect Shot:active == false
+        set Player:x 8.5
+        until Shot:active == true within 0.1
+        expect Player:PointGo2.cutanim == 7
+        expect Player:PointGo2.DisableWalking == false
+        set Player:PointGo2.DisableWalking true
+        wait 12
+        expect Player:PointGo2.cutanim == 7
+        until Player:PointGo2.cutanim == 0 within 1.1     # past 25 ticks
+        wait 8
+        expect Shot:CutSceneCamera.Timer > 40
+        expect Edge:active == true
+        expect Player:PointGo2.DisableWalking == true
+        set Shot:Dialogue.Finished true
+        until Player:PointGo2.DisableWalking == false within 0.6
+        until Edge:active == false within 4.1
+    )");
+}
+
+TEST(EpisodeThree, TheWatcherTalksOnlyToAPlayerWhoFacesHimFromTheRight) {
+    const struct {
+        float x;
+        bool facesLeft, talks;
+    } cases[] = {{1, true, true}, {1, false, false}, {-1, true, false}, {2, true, false}};
+    for (const auto& [x, facesLeft, talks] : cases) {
+        Room room;
+        room.load(R"(
+            - {name: Kh, position: [0, 3], components: {KhMove: {Player: Player}}}
+            - {name: Talk, active: false}
+            - name: Watcher
+              components:
+                BoxCollider: {trigger: true}
+                LookForOthers: {Kh: Kh, Player: Player, CinemaObject: Talk})",
+                  "components: {PointGo2: {DisableWalking: true}}");
+        room.play(fmt::format(R"(
+            set Player:x {}
+            set Player:PointGo2.FacingRight {}
+            tap Watcher
+            wait 0.5
+        )",
+                              x, facesLeft));
+        EXPECT_EQ(room.object("Talk").active(), talks) << x << ' ' << facesLeft;
+    }
+}
+
+TEST(EpisodeThree, TheTopDoorOpensOnlyWithItsOwnItemSelected) {
+    for (const auto& [item, opens] : {std::pair("pebble", false), std::pair("seal", true)}) {
+        SCOPED_TRACE(item);
+        Room room;
+        room.load(R"(
+            - name: Door
+              position: [2, 0]
+              components:
+                BoxCollider: {trigger: true}
+                Objects: {Need: seal, ChangeAnother: true}
+                CutSceneObject: {enabled: false}
+                AudioSource: {enabled: false}
+                AnimActiveDeactive: {enabled: false}
+                ifTouchDoorTopLayer: {Player: Player, MainCamera: Cam, ObjNeedName: seal})",
+                  "",
+                  fmt::format("components: {{Inventory: {{item: [{{itemName: {}, itemDesc: It}}]}}}}", item));
+        room.play(fmt::format(R"(
+            tap Door
+            wait 4
+            expect Door:CutSceneObject.enabled == false     # with nothing selected
+            set Player:x 0
+            tap gui 676 440
+            wait 0.3
+            tap Door
+            wait 4
+            expect Door:CutSceneObject.enabled == {0}
+            expect Door:AnimActiveDeactive.enabled == {0}
+            expect Door:BoxCollider.enabled == {1}
+            expect Cam:Inventory.item.count == {2}
+        )",
+                              opens, !opens, opens ? 0 : 1));
+    }
+}
+
 TEST(EpisodeThree, TheWaysOutOpenOnlyWhileTheRightItemIsTheNewest) {
     const struct {
         const char *script, *item, *approach;

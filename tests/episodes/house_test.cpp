@@ -129,6 +129,29 @@ TEST(House, TheDoorOpensForBothKnivesAndNotForOneTwice) {
     )");
 }
 
+TEST(House, TheHallDoorOpensOnlyWithItsKeyAndThenFromAnywhereToItsLeft) {
+    Room room;
+    room.load(R"(
+        - {name: Open, active: false}
+        - name: Door
+          position: [5, 0]
+          components:
+            BoxCollider: {trigger: true}
+            ObjectSimple: {}
+            ifTouchHomeDoor: {Player: Player, HomeDoorOpen: Open})",
+              "components: {PointGo2: {DisableWalking: true}}");
+    room.play(R"(
+        tap Door
+        wait 2
+        expect Open:active == false
+        set Door:ifTouchHomeDoor.FoundKey true
+        tap Door
+        until Open:active == true within 0.1
+        expect Door:ObjectSimple.enabled == false
+        until Door:exists == false within 0.6
+    )");
+}
+
 TEST(LilisCard, IsShownOnlyOnceHerFlowerIsGone) {
     Room room;
     room.load(R"(

@@ -23,7 +23,8 @@ Routine Open666::openWhenReached() {
 
 Routine TouchGorzDoor::breakWhenReached() {
     if (once || !ItemUseTrigger::holds(MainCamera, "gorz")) co_return;
-    ItemUseTrigger::useUpForCutscene(MainCamera);
+    ItemUseTrigger::useUp(MainCamera);
+    TakeOver(MainCamera).remarkHidden().pauseOff();
 
     co_await until([this] { return WalkUpCheck::atReachMoment(*Player); }, every(0.004f));
     TakeOver(MainCamera).cameraOff();

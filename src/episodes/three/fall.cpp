@@ -13,16 +13,18 @@ namespace {
 
 constexpr float kRunStartsX = 8;
 constexpr int kRunClip = 7;
+constexpr float kRunningPace = 1.2f;
 constexpr int kRunEndsTick = 25, kShotEndsTick = 40;
 constexpr float kMayRunLeftOfX = 155;
 constexpr int kStandUpPose = 7;
 constexpr int kOtherTalksPose = 1;
+constexpr float kTalkingDistance = 1.5f;
 
 }  // namespace
 
 void CloseToFall::onFrame() {
     if (once || Player->x() <= kRunStartsX) return;
-    Player->get<Animator>()->speed = 1.2f;
+    Player->get<Animator>()->speed = kRunningPace;
     HandBack(Player).walkLockOff();
     TakeOver(Player).clip(kRunClip);
     SecondCam->setActive(true);
@@ -95,7 +97,8 @@ Routine LookForOthers::talkWhenApproached() {
 }
 
 bool LookForOthers::isApproached() const {
-    return Facing::isLeft(*Player) && WalkUpCheck::near(*Player, object(), 1.5f) && Player->x() > x();
+    return Facing::isLeft(*Player) && WalkUpCheck::near(*Player, object(), kTalkingDistance) &&
+           Player->x() > x();
 }
 
 }  // namespace gloam

@@ -12,6 +12,7 @@ namespace {
 
 constexpr float kClosestZoom = 1.3f, kPullsAtZoom = 1.4f;
 constexpr float kViewAbovePlug = 0.3f;
+constexpr float kPullingPace = 0.7f;
 constexpr int kPowerOnPose = 21;
 constexpr Framing kPowerOnFraming{.height = 0.45f, .zoom = 0.45f, .rate = 9};
 
@@ -21,7 +22,7 @@ Routine RemovePlug::pullWhenReached() {
     if (MainCamera->get<Inventory>()->selected) co_return;
     co_await until([this] { return WalkUpCheck::reached(*Player, object()); }, every(0.1f));
     TakeOver(Player).walkLockOn();
-    Player->get<Animator>()->speed = 0.7f;
+    Player->get<Animator>()->speed = kPullingPace;
     TakeOver(MainCamera).followOff();
     co_await seconds(0.1f);
 

@@ -15,6 +15,7 @@ namespace {
 
 constexpr std::string_view kFathersKey = "FatherKeyy";
 constexpr float kStairsLength = 22;
+constexpr float kPitEdge = 0.9f, kFootOfTheClimb = 0.6f;
 
 void withholdCompanion(const Ref<Object>& companion, const Ref<Object>& player, const Ref<Object>& camera) {
     companion->get<KhMove>()->ChangeAbility = false;
@@ -33,7 +34,7 @@ void ChangePlayerDisable::onTriggerExit(Object& other) {
 }
 
 Routine GoingIntoPit::descendWhenNear() {
-    co_await until([this] { return !mayDescend() || WalkUpCheck::near(*Player, object(), 0.9f); },
+    co_await until([this] { return !mayDescend() || WalkUpCheck::near(*Player, object(), kPitEdge); },
                    every(0.01f));
     if (!mayDescend()) co_return;
     withholdCompanion(Kh, Player, MainCamera);
@@ -52,7 +53,7 @@ bool GoingIntoPit::mayDescend() const {
 }
 
 Routine GoingOutOfPit::climbWhenNear() {
-    co_await until([this] { return !mayClimb() || WalkUpCheck::near(*Player, object(), 0.6f); },
+    co_await until([this] { return !mayClimb() || WalkUpCheck::near(*Player, object(), kFootOfTheClimb); },
                    every(0.01f));
     if (!mayClimb()) co_return;
     TakeOver(MainCamera).remarkHidden();

@@ -13,6 +13,7 @@ namespace {
 enum CupShot { kCreepIn, kVanishing, kTremor, kCupMoves };
 
 constexpr int kJinClip = 5;
+constexpr float kCloseUp = 1;
 
 }  // namespace
 
@@ -38,8 +39,9 @@ void CameraCupController::playShot() {
             Sar->get<opacity>()->speed = 5;
             break;
         case kTremor:
-            if (std::exchange(once, true)) break;
+            if (once) break;
             audio().play(AudioName);
+            once = true;
             get<ShakyMove>()->setEnabled(true);
             break;
         case kCupMoves: CupActive->setActive(true); break;
@@ -59,8 +61,9 @@ void CupGlassBreake::onFrame() {
 Routine JinController::appearWhenPassed() {
     co_await until([this] { return !once && Player->x() < x() && FoundKey && CupUsed; }, every(0.02f));
     TakeOver(Player).clip(kJinClip);
-    TakeOver(MainCamera).hudOff().cameraOff();
-    MainCamera->size = 1;
+    TakeOver(MainCamera).remarkHidden().pauseOff().itemBarHidden();
+    MainCamera->size = kCloseUp;
+    TakeOver(MainCamera).cameraOff();
     MusicLevel->get<MusicRandom>()->AudioName = "suslast";
     Cam2->setActive(true);
     once = true;

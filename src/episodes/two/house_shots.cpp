@@ -25,8 +25,12 @@ void noteFacingRight(Object& player) {
 }  // namespace
 
 void StandInShot::onStart() {
-    if (const auto camera = mainCamera()) TakeOver(camera).itemBarHidden().cameraOff();
+    borrowMainCamera();
     revealAndHold();
+}
+
+void StandInShot::borrowMainCamera() {
+    if (const auto camera = mainCamera()) TakeOver(camera).itemBarHidden().cameraOff();
 }
 
 void StandInShot::handBack() {
@@ -42,8 +46,9 @@ void CameraTvEnd::onFrame() {
 }
 
 void CameraJin2::onStart() {
-    StandInShot::onStart();
+    borrowMainCamera();
     start(stagePlayer());
+    revealAndHold();
 }
 
 Routine CameraJin2::stagePlayer() {

@@ -15,6 +15,7 @@ public:
     void onStart() override;
 
 protected:
+    void borrowMainCamera();
     void handBack() override;
 };
 

@@ -11,6 +11,7 @@ namespace {
 
 constexpr int kCouchClip = 2, kCupClip = 3;
 constexpr float kSeatY = -1.073268f, kSeatX = 8.662622f;
+constexpr float kUpperFrameReach = 0.6f;
 
 }  // namespace
 
@@ -85,7 +86,7 @@ Routine ifTouchFrameUp::turnWhenReached() {
     if (!ok || !takesTaps()) co_return;
     const Ref<Object> camera = mainCamera();
     TakeOver(camera).remarkHidden().pauseOff();
-    co_await untilReached(0.6f);
+    co_await untilReached(kUpperFrameReach);
     if (!once) co_return;
     TakeOver(camera).remarkHidden();
     co_await turnInto(RevFrame);
