@@ -97,6 +97,9 @@ TEST(HandOff, EveryVariantSwitchesItsOwnShareAndGivesItBack) {
          "lock pause camera cinema follow pose7 collider first", kLastLine, "pose7 collider first last"},
         {"CinematicControlFull", full + "UseMainCam: true, StartBy: Touching, HidePlayer: true", false, kTap,
          "lock pause follow zoom y-100 collider first", kEndSignal, "zoom collider first last"},
+        {"CinematicControlFull",
+         full + "UseMainCam: true, StartBy: ComeFromRight, AnimNumber: 7, SetAnimNumAtEnd: true", true, "",
+         "lock remark pause follow zoom music collider first", kLastLine, "zoom pose7 collider first last"},
 
         {"CinematicControl", plain + "CinemaCam: Cinema, StartBy: ComeFromLeft, AnimNumber: 7", false,
          kWalkPast, "lock bar remark pause camera cinema pose7 collider first", kEndSignal,
@@ -106,6 +109,10 @@ TEST(HandOff, EveryVariantSwitchesItsOwnShareAndGivesItBack) {
         {"CinematicControl",
          plain + "UseMainCam: true, StartBy: Touching, AnimNumber: 7, SetAnimNumAtEnd: true", true, kTap,
          "lock bar pause follow zoom pose7 collider first", kLastLine, "zoom pose7 collider first last"},
+        {"CinematicControl", plain + "CinemaCam: Cinema, StartBy: Touching", false, kTap,
+         "lock bar pause camera cinema collider first", kEndSignal, "collider first last"},
+        {"CinematicControl", plain + "UseMainCam: true, StartBy: ComeFromRight, AnimNumber: 7", false, "",
+         "lock bar remark pause follow zoom pose7 collider first", kEndSignal, "zoom collider first last"},
 
         {"CinematicCTRL",
          "ComeFromLeft: true, CinemaObjects: First, PlayerCinema: Marker, ObjToActive: Last, "
