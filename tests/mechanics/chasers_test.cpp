@@ -31,6 +31,17 @@ TEST(Jinn, CatchesAPlayerWhoStandsStill) {
     )");
 }
 
+// It tests x alone: half a unit ahead of the player is too close, and so is anywhere to his right.
+TEST(Jinn, CatchesAPlayerLessThanHalfAUnitAheadOrAnywhereBehind) {
+    const std::pair<float, bool> places[] = {{2.49f, false}, {2.51f, true}, {6, true}};
+    for (const auto& [playerX, caught] : places) {
+        SCOPED_TRACE(playerX);
+        Room room;
+        loadJinn(room, 3, "JinWalker: {speed: 0, Player: Player}", playerX);
+        room.play(fmt::format("wait 0.2\nexpect Player:PointGo2.enabled == {}", !caught));
+    }
+}
+
 TEST(Jinn, IsOutrunAndLeapsAheadOnce) {
     Room room;
     loadJinn(room, -39, "JinWalker: {speed: 2, Player: Player}", -52);

@@ -127,6 +127,22 @@ TEST_F(Guards, TakingTheBrickBeforeTheTimeIsUpBringsTheGuard) {
         expect TimeUp:active == true)");
 }
 
+// A countdown of three seconds reads 0 after two of them, and from then on the brick may be taken.
+TEST_F(Guards, TheBrickIsFreeOnlyOnceTheCountdownReadsZero) {
+    loadBrickFloor();
+    for (const auto& [taken, chased] : {std::pair{1.7f, true}, std::pair{2.3f, false}}) {
+        SCOPED_TRACE(taken);
+        play("scene Test");
+        object("Brick").destroy(taken);
+        play(fmt::format(R"(
+            wait 3
+            expect Player:PointGo2.DisableWalking == {0}
+            expect Caught:active == {0}
+            expect Guard:x {1})",
+                         chased, chased ? "< 2" : "== 5"));
+    }
+}
+
 TEST_F(Guards, WithTheGuardAwayTheEndOfTheTimeWaitsForThePlayerAndTheBrickIsFree) {
     loadBrickFloor();
     object("Brick").destroy(2.1f);

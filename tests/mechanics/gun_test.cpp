@@ -119,6 +119,37 @@ TEST_F(GunFight, AWalkerCanBeShotOnlyOnceItWalksAndTheFeetCountLast) {
         expect Rig:Animator.Touchpad == 98)");
 }
 
+// Each zone has its own death, and one held just short of the rig still comes in time.
+TEST_F(GunFight, AWalkingWalkerDiesOfAFingerOnAnyZoneUpToItsStop) {
+    const std::tuple<const char*, int, float> hits[] = {
+        {"Trunk", 101, -2.7f}, {"Skull", 102, 3}, {"Feet", 103, 0}};
+    for (const auto& [zone, pose, where] : hits) {
+        SCOPED_TRACE(zone);
+        play(fmt::format(R"(
+            scene Test
+            set Jinn:active true
+            tap Pad
+            until Jinn:x < {2} within 4
+            press {0}
+            until Jinn:Animator.Position == {1} within 0.1
+            release
+            until Jinn:exists == false within 2.1
+            expect Rig:Animator.Touchpad == 98)",
+                         zone, pose, where));
+    }
+}
+
+TEST_F(GunFight, ThreeFingersAimNothing) {
+    play(R"(
+        press world -6.2 -4
+        press world -6.1 2 finger 1
+        press world 2 2 finger 2
+        release finger 1
+        press world 3 2 finger 1                # a second button's press, with three fingers down
+        expect Mark:active == false
+        expect Rig:Animator.Position == 0)");
+}
+
 TEST_F(GunFight, AWalkerLeftAloneCatchesTheRig) {
     play(R"(
         set Jinn:active true
