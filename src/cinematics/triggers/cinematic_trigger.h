@@ -6,8 +6,6 @@ namespace gloam {
 
 // At once; on walking up after a tap; or on being passed from that side.
 GLOAM_ENUM(StartWay, JustStart, Touching, ComeFromLeft, ComeFromRight)
-// What the plain trigger calls it.
-using StartKind = StartWay;
 
 // Plays a cutscene once per scene load: waits for its cue, takes over, waits for the own Dialogue or the end
 // of the player's clip, and hands back.
