@@ -134,7 +134,7 @@ TEST(EpisodeThree, AsmodusCanBeFoughtOnlyAfterAllThreePiecesHaveBecomeTheAxe) {
         - name: Checker
           components:
             AddItemOnEnable: {enabled: false, ObjectName: axe, cam: Cam}
-            AxeChecker: {Player: Player, Axe1: Head, Axe2: Haft, Axe3: Strap, Blocker: Blocker})");
+            AxeChecker: {Player: Player, Axe1: Head, Axe2: Haft, Axe3: Strap, Blocker: Blocker, once: false})");
     carry(room, {"lamp", "head", "haft", "strap"});
     room.object("Head").destroy();
     room.object("Strap").destroy();
