@@ -34,9 +34,10 @@ Routine DoorSound::listenAtTheDoor() {
         co_await seconds(0.05f);
         co_await seconds(1);
     } while (!dialogueFinished(object()));
+    HandBack(Player).poseReset();
     follow->MaxZoom = kZoomAfterwards;
     follow->Following = true;
-    HandBack(Player).poseReset().walkLockOff();
+    HandBack(Player).walkLockOff();
     once = false;
 }
 

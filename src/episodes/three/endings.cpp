@@ -75,7 +75,7 @@ void CloseToEnemy::onFrame() {
 
 void CloseToEnemy::meet() {
     activate(AudioObject);
-    TakeOver(MainCamera).hudOff().cameraOff();
+    TakeOver(MainCamera).itemBarHidden().pauseOff().remarkHidden().cameraOff();
     SecondCamCtrl->setActive(true);
     SecondCam->setActive(true);
     if (const auto footsteps = Player->get<PlayerFoot>()) footsteps->remove();
