@@ -60,6 +60,58 @@ TEST_F(EpisodeFour, AnElevatorLeavesOnlyWithItsWayClearAndThePlayerInside) {
     )");
 }
 
+TEST_F(EpisodeFour, TheChooserOpensOnlyOnceThePlayerHasWalkedUpAndCarryingOnClosesTheWayDown) {
+    load(R"(
+        - {name: Choices, active: false}
+        - name: Fork
+          position: [3, 0]
+          components:
+            BoxCollider: {}
+            FadeOutGoLevel: {enabled: false}
+            ChooseWay: {UiChoser: Choices, Player: Player})",
+         kStandingPlayer);
+    play(R"(
+        tap Fork
+        wait 1
+        expect Choices:active == false
+        set Player:x 2.6
+        until Choices:active == true within 0.2
+        call Fork:ChooseWay.Continue
+        expect Player:PointGo2.DisableWalking == false
+        until Choices:active == false within 1.1
+        call Fork:ChooseWay.UnderGround
+        wait 1.5
+        expect Fork:FadeOutGoLevel.enabled == false
+        expect played:UiBtn == 1
+    )");
+}
+
+TEST_F(EpisodeFour, TheDoorCutsThePowerOnlyWhenReachedAndTheScareWaitsForTheTorch) {
+    load(R"(
+        - name: Door
+          components:
+            BoxCollider: {trigger: true}
+            IfTouchDoorElecDown: {Player: Player, Monster: Monster, ScaryGirl: Girl}
+        - {name: Monster, active: false}
+        - {name: Girl, components: {Dialogue: {enabled: false}}})",
+         "position: [-2, 0], components: {FlashLight: {enabled: false, TorchIsOn: true}, "
+         "PointGo2: {DisableWalking: true}}");
+    play(R"(
+        tap Door
+        wait 0.5
+        set Player:x -0.4
+        wait 0.5
+        expect Player:FlashLight.IsItDark == false  # near, but the hand has not reached the door
+        set Player:PointGo2.MidAnimation true
+        until Player:FlashLight.IsItDark == true within 0.2
+        expect Player:FlashLight.TorchIsOn == false
+        wait 1
+        expect Monster:active == false
+        set Player:FlashLight.TorchIsOn true
+        until Monster:active == true within 0.2
+    )");
+}
+
 TEST_F(EpisodeFour, TappingTheDoorDuringTheScareStillHandsEverythingBack) {
     load(R"(
         - name: Door

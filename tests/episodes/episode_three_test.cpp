@@ -278,7 +278,7 @@ TEST(EpisodeThree, AsmodusCanBeFoughtOnlyAfterAllThreePiecesHaveBecomeTheAxe) {
         - name: Checker
           components:
             AddItemOnEnable: {enabled: false, ObjectName: axe, cam: Cam}
-            AxeChecker: {Player: Player, Axe1: Head, Axe2: Haft, Axe3: Strap, Blocker: Blocker})");
+            AxeChecker: {Player: Player, Axe1: Head, Axe2: Haft, Axe3: Strap, Blocker: Blocker, once: false})");
     carry(room, {"lamp", "head", "haft", "strap"});
     room.object("Head").destroy();
     room.object("Strap").destroy();
@@ -293,6 +293,31 @@ TEST(EpisodeThree, AsmodusCanBeFoughtOnlyAfterAllThreePiecesHaveBecomeTheAxe) {
         expect Cam:Inventory.item[1].itemName == "axe"
         expect Cam:FadeControl.alpha == 0
         expect Player:PointGo2.DisableWalking == false
+    )");
+}
+
+TEST(EpisodeThree, TheGunStoreHurtsAmadoOnlyAfterItsDoorHasOpened) {
+    Room room;
+    room.load(R"(
+        - {name: Scar}
+        - {name: Confession, active: false}
+        - name: Store
+          position: [-103.55, 0]
+          components:
+            ClipPlayer: {clips: {AmadoInStore: {length: 1}, GunDoorOpen: {length: 1}, AmadoGetHurt: {length: 1}}}
+            Dialogue: {enabled: false, Texts: [{TextEng: Come in.}]}
+            AmadoGunStore: {Player: Player, Scar: Scar, Doors: Store, wait: Confession})");
+    room.play(R"(
+        set Player:x -108
+        wait 1
+        expect Store:Dialogue.enabled == true
+        expect Player:Animator.Position == 0        # the talk on the way in, but not the hurt
+        set Player:x -103
+        until Confession:active == true within 0.1
+        set Player:x -108
+        wait 31.5
+        expect Player:Animator.Position == 0        # not while the door scene lasts
+        until Player:Animator.Position == 14 within 1
     )");
 }
 
@@ -327,6 +352,47 @@ TEST(EpisodeThree, TheGateWaitsForBothThePlayerAndFonos) {
         )",
                               first, second));
     }
+}
+
+TEST(EpisodeThree, FonosLetsThePlayerGoOnlyAfterTheCardTheBombAndTheNews) {
+    Room room;
+    room.load(R"(
+        - {name: Fonos, position: [2, 0], components: {Dialogue: {enabled: false}}}
+        - {name: Card, active: false}
+        - {name: Tablet, active: false}
+        - {name: Bomb, components: {Dialogue: {enabled: false}}}
+        - {name: CardShot, active: false}
+        - {name: News, active: false, components: {Dialogue: {enabled: false}}}
+        - name: Talk
+          components:
+            FadeOutGoLevel: {enabled: false}
+            LastFonosTalkController: {Player: Player, Fonos: Fonos, Card: Card, Tablet: Tablet, BombDialogue: Bomb,
+                                      CameraCard: CardShot, CameraNews: News})");
+    room.play(R"(
+        wait 0.2
+        expect Player:PointGo2.DisableWalking == true
+        set Bomb:Dialogue.DialogueNumber 15
+        set Bomb:Dialogue.Finished true
+        wait 0.2
+        expect Tablet:active == false               # the bomb waits for the card
+        expect News:active == false
+        set Bomb:Dialogue.Finished false
+        set Fonos:Dialogue.DialogueNumber 19
+        until Card:active == true within 0.1
+        wait 0.2
+        expect CardShot:active == false
+    )");
+    room.object("Card").destroy();
+    room.play(R"(
+        until CardShot:active == true within 0.1
+        until Tablet:active == true within 0.1
+        wait 0.2
+        expect News:active == false
+        expect Talk:FadeOutGoLevel.enabled == false  # he is left of Fonos, but the bomb talk goes on
+        set Bomb:Dialogue.Finished true
+        until News:active == true within 0.1
+        until Talk:FadeOutGoLevel.enabled == true within 0.1
+    )");
 }
 
 TEST(EpisodeThree, TheSwordTalkNeedsAnEntryAfterGaluHasFinished) {
@@ -391,6 +457,43 @@ TEST(EpisodeThree, AFadingEndingWaitsForItsCueAndThenForBothBlackAndSilence) {
         )",
                               cue, next));
     }
+}
+
+TEST(EpisodeThree, TheEnemyStrikesOnlyAfterTheTalkAndTheSceneEndsAfterTheBlood) {
+    Room room;
+    room.writeScene("01.SunChurch");
+    room.load(R"(
+        - {name: Enemy, components: {ClipPlayer: {clips: {Creep: {length: 1}}}}}
+        - {name: Blood, active: false}
+        - {name: Roar, active: false}
+        - {name: Rig, active: false, components: {ShakyMove: {ShakyAmount: 1}}}
+        - name: Shot
+          active: false
+          components:
+            Camera: {}
+            ColorCurves: {}
+            Dialogue: {enabled: false}
+            CutSceneCamera: {}
+            ShakyRotate: {ShakyAmount: 1}
+        - name: Meeting
+          components:
+            CloseToEnemy: {Player: Player, Enemy: Enemy, MainCamera: Cam, SecondCam: Shot, SecondCamCtrl: Rig,
+                           Blood: Blood, AudioObject: Roar, alpha: 0})",
+              "position: [5, 0]");
+    room.play(R"(
+        wait 0.5
+        expect Shot:active == false
+        set Player:x 4
+        until Shot:active == true within 0.1
+        wait 10
+        expect Blood:active == false
+        expect Meeting:CloseToEnemy.alpha == 0
+        set Shot:Dialogue.Finished true
+        until Blood:active == true within 0.1
+        wait 3.8
+        expect Meeting:CloseToEnemy.alpha == 0
+        until scene == "01.SunChurch" within 3
+    )");
 }
 
 TEST(EpisodeThree, TheTapProbeLogsEachTap) {

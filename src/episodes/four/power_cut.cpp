@@ -6,12 +6,17 @@
 #include "mechanics/abilities/flash_light.h"
 
 namespace gloam {
+namespace {
+
+constexpr bool kTorchGoesOut = true;  // as it does when he tries the door
+
+}  // namespace
 
 Routine IfTouchDoorElecDown::haunt() {
     co_await until([this] { return once || Player->x() > x() + WalkUpCheck::kArmsLength; }, every(0.1f));
     powerIsCut_ = true;
     if (!once) {
-        cutPower();
+        cutPower(!kTorchGoesOut);
         co_await seconds(0.1f);
     }
 
@@ -31,13 +36,14 @@ Routine IfTouchDoorElecDown::cutPowerWhenReached() {
     const auto tooLate = [this] { return once || powerIsCut_; };
     co_await until([&] { return tooLate() || WalkUpCheck::reached(*Player, object()); }, every(0.1f));
     if (tooLate()) co_return;
-    cutPower();
-    Player->get<FlashLight>()->TorchIsOn = false;
+    cutPower(kTorchGoesOut);
 }
 
-void IfTouchDoorElecDown::cutPower() {
+void IfTouchDoorElecDown::cutPower(bool torchGoesOut) {
     if (mainCamera()) TakeOver(mainCamera()).itemBarHidden().pauseOff();
-    Player->get<FlashLight>()->IsItDark = true;
+    FlashLight& torch = *Player->get<FlashLight>();
+    torch.IsItDark = true;
+    if (torchGoesOut) torch.TorchIsOn = false;
     audio().play("powerdown");
     once = true;
 }

@@ -19,7 +19,7 @@ public:
 private:
     Routine haunt();
     Routine cutPowerWhenReached();
-    void cutPower();
+    void cutPower(bool torchGoesOut);
     void showMonster();
     void dismissMonster();
 

@@ -10,7 +10,9 @@ namespace {
 
 constexpr int kListeningPose = 15, kShockedPose = 14;
 constexpr float kOpeningZoom = 1.5f, kClosestZoom = 1.1f, kZoomAfterwards = 1.3f;
+constexpr float kZoomStep = 0.003f;  // every 0.05 s
 constexpr float kHurtStartsX = -107.2f, kBesideAmadoX = -107.53f;
+constexpr float kBackOutGap = 0.5f;  // beyond the store, on the way back out
 
 }  // namespace
 
@@ -26,7 +28,7 @@ Routine DoorSound::listenAtTheDoor() {
         co_await seconds(0.05f);
     }
     while (follow->MaxZoom > kClosestZoom) {
-        follow->MaxZoom -= 0.003f;
+        follow->MaxZoom -= kZoomStep;
         co_await seconds(0.05f);
     }
     once = true;
@@ -34,9 +36,10 @@ Routine DoorSound::listenAtTheDoor() {
         co_await seconds(0.05f);
         co_await seconds(1);
     } while (!dialogueFinished(object()));
+    HandBack(Player).poseReset();
     follow->MaxZoom = kZoomAfterwards;
     follow->Following = true;
-    HandBack(Player).poseReset().walkLockOff();
+    HandBack(Player).walkLockOff();
     once = false;
 }
 
@@ -45,7 +48,7 @@ Routine AmadoGunStore::playScene() {
     co_await until([this] { return once || Player->x() < x(); }, every(0.01f));
     if (!once) TakeOver(object()).dialogueOn();
     once = true;
-    co_await until([this] { return Player->x() > x() + 0.5f; }, every(0.01f));
+    co_await until([this] { return Player->x() > x() + kBackOutGap; }, every(0.01f));
     co_await openDoor();
     co_await until([this] { return Player->x() < kHurtStartsX; }, every(0.01f));
     co_await hurtAmado();

@@ -40,19 +40,21 @@ Routine AsmodusFirstScene::appearWhenPassed() {
 }
 
 Routine AxeChecker::makeAxeWhenGathered() {
-    if (!once) co_return;
     co_await until([this] { return !Axe1 && !Axe2 && !Axe3 && mainCamera(); }, every(0.01f));
-    once = false;
     camera_ = mainCamera();
     const Ref<FadeControl> fade = camera_->get<FadeControl>();
     fade->overlay.drawDepth = kBeneathItemBar;
+    fade->setEnabled(true);
     fade->overlay.alpha = 0;
     fade->overlay.fadeSpeed = 1;
+    fade->fadeOutNoTime();
     TakeOver(Player).walkLockOn();
-    co_await blackOut();
+    co_await untilBlack();
     co_await joinPieces();
     co_await showAxe();
-    co_await blackOut();
+    fade->setEnabled(true);
+    fade->fadeOutNoTime();
+    co_await untilBlack();
     co_await handOverAxe();
     HandBack(Player).walkLockOff();
     fade->overlay.drawDepth = GuiDepth::kFade;
@@ -60,10 +62,8 @@ Routine AxeChecker::makeAxeWhenGathered() {
     Blocker->get<AsmodusFight>()->OkForFight = true;
 }
 
-Routine AxeChecker::blackOut() {
+Routine AxeChecker::untilBlack() {
     const Ref<FadeControl> fade = camera_->get<FadeControl>();
-    fade->setEnabled(true);
-    fade->fadeOutNoTime();
     co_await until([&] { return fade->overlay.isBlack(); }, every(0.01f));
 }
 

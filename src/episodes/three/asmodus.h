@@ -25,14 +25,14 @@ public:
     Ref<Object> PlayerAxe;         // the axe that he is seen to carry
     Ref<Object> Axe1, Axe2, Axe3;  // the pieces as they lie in the scene
     Ref<Object> Blocker;           // carries AsmodusFight
-    bool once = true;              // the pieces are still apart
+    bool once = true;              // has no effect
     GLOAM_FIELDS(Player, PlayerAxe, Axe1, Axe2, Axe3, Blocker, once)
 
     void onCreate() override { start(makeAxeWhenGathered()); }
 
 private:
     Routine makeAxeWhenGathered();
-    Routine blackOut();
+    Routine untilBlack();
     Routine joinPieces();
     Routine showAxe();
     Routine handOverAxe();

@@ -13,6 +13,7 @@ namespace {
 
 constexpr float kEncounterStartsX = 4.2f, kBeforeTheEnemyX = 3.03f;
 constexpr int kEncounterPose = 99;
+constexpr float kClosestShot = 1, kCreepRate = 0.035f;  // orthographic size, and its fall per second
 
 }  // namespace
 
@@ -55,7 +56,7 @@ void AmadoTakeOrder::lowerGunAndCreepIn() {
         once = true;
     }
     Camera& shot = *DialogObject->get<Camera>();
-    if (shot.size > 1) shot.size -= 0.035f * frameTime();
+    if (shot.size > kClosestShot) shot.size -= kCreepRate * frameTime();
 }
 
 void AmadoTakeOrder::onGui(Gui& gui) {
@@ -75,7 +76,7 @@ void CloseToEnemy::onFrame() {
 
 void CloseToEnemy::meet() {
     activate(AudioObject);
-    TakeOver(MainCamera).hudOff().cameraOff();
+    TakeOver(MainCamera).itemBarHidden().pauseOff().remarkHidden().cameraOff();
     SecondCamCtrl->setActive(true);
     SecondCam->setActive(true);
     if (const auto footsteps = Player->get<PlayerFoot>()) footsteps->remove();

@@ -21,7 +21,6 @@ void StoneSlab::land(const Component& door) const {
     constexpr float kJolt = 0.2f;
     MainCamera->move(-kJolt, kJolt);
     door.get<AudioOnEnable>()->setEnabled(true);
-    activate(Dust);
 }
 
 Routine StoneDoor::shutBehindPlayer() {
@@ -31,6 +30,7 @@ Routine StoneDoor::shutBehindPlayer() {
     slab.drop(*this);
     co_await seconds(0.2f);
     slab.land(*this);
+    activate(slab.Dust);
     start(Do());
     slab.once = false;
 }
@@ -53,6 +53,7 @@ Routine StoneDoor2::shutBehindPlayer() {
     co_await seconds(0.3f);
     slab.land(*this);
     HandBack(slab.Player).walkLockOff();
+    activate(slab.Dust);
     co_await seconds(0.7f);
     slab.once = false;
 }

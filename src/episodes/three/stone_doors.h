@@ -13,7 +13,7 @@ struct StoneSlab {
     // Also ends if the door is shut already.
     Routine untilPlayerIsThrough(const Component& door) const;
     void drop(const Component& door) const;
-    void land(const Component& door) const;
+    void land(const Component& door) const;  // jolts the camera and sounds the door
 };
 
 // The door that ends its scene.
