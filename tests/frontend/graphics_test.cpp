@@ -53,6 +53,18 @@ TEST(Presets, DisableEffectsWaitsForLow) {
     )");
 }
 
+TEST(Presets, AResolutionIsFullScreenEvenAtTheSizeItHadBefore) {
+    Stage stage;
+    stage.preferences.set("Graphic", "Low");
+    stage.preferences.set("ResW", 800.0f);
+    stage.preferences.set("ResH", 480.0f);
+    stage.writeScene("Windowed", "\n- {name: Cam, components: {DisableFullScreen: {}, DisableEffects: {}}}");
+    stage.load("\n- {name: Cam, components: {DisableEffects: {}}}");
+    stage.play("frames 2\nscene Windowed\nframes 2\nexpect screen.width == 533");
+    EXPECT_THAT(stage.machine.requests,
+                testing::ElementsAre("fullScreen on", "fullScreen off", "fullScreen on"));
+}
+
 TEST(DeviceTest, TheChooserStoresThePresetForTheRate) {
     for (const auto& [rate, preset] : {std::pair{25, "Low"}, {26, "Mid"}, {49, "Mid"}, {50, "High"}}) {
         SCOPED_TRACE(rate);

@@ -24,7 +24,7 @@ public:
     // Always full screen. Fractions of a pixel are dropped.
     void setResolution(float width, float height) {
         const PixelSize size = glm::clamp(PixelSize(truncated(width), truncated(height)), 1, kLargestSide);
-        if (chosen_ != size) display_.setFullScreen(true);
+        display_.setFullScreen(true);
         chosen_ = size;
     }
 
