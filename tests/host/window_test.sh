@@ -32,6 +32,7 @@ shows() {
     [[ $(od -An -tx1 -N3 -j $(($(stat -c%s "$screen") - from_end)) "$screen") == " "$3 ]]
 }
 
+[[ $("$gloam" --version) == "gloam "* ]] || fail "gloam --version said no version"
 refuses "no display" --content "$content"
 refuses "not a content folder" --content "$scratch"
 refuses "did you mean 'Panel'" --content "$content" --scene Panle
@@ -57,3 +58,4 @@ soon "Escape did not pause" shows 410 400 "00 [1-7]? 00"
 
 kill -TERM $game
 wait $game || fail "the game ended with $?"
+grep -qF '"SavedLevel": "Panel"' "$scratch/gloam/preferences.yaml" || fail "the preferences were not saved at the end"
