@@ -210,6 +210,23 @@ TEST_F(Scenes, AKeptObjectOutlivesItsSceneWithItsChildrenAndRoutines) {
     EXPECT_EQ(kept.clock().scale(), 0.5f);
 }
 
+// Counts its kind's creations in the state that they all share.
+class Counted final : public Component {
+public:
+    struct Statics {
+        int created = 0;
+    };
+    void onCreate() override { ++world().statics<Counted>().created; }
+};
+
+TEST_F(Scenes, WhatAKindSharesOutlivesALoad) {
+    kinds.add<Counted>();
+    writeScene("Next", "[{name: B, components: {Counted: }}]");
+    load("[{name: A, components: {Counted: }}]");
+    world().enterScene("Next");
+    EXPECT_EQ(world().statics<Counted>().created, 2);
+}
+
 TEST_F(Time, AFrameIsCappedThenScaledAndALongLoadIsNotALongFrame) {
     load("[{name: A, components: {Probe: {}}}]");
     Clock& clock = world().clock();
