@@ -40,6 +40,7 @@ refuses "did you mean 'Panel'" --content "$content" --scene Panle
 Xvfb -displayfd 3 -screen 0 ${width}x${height}x24 -fbdir "$scratch" 3>"$scratch/display" 2>/dev/null &
 soon "Xvfb did not start" test -s "$scratch/display"
 export DISPLAY=:$(<"$scratch/display")
+MESA_GLES_VERSION_OVERRIDE=2.0 refuses "OpenGL ES 3 is not available" --content "$content"
 screen=$scratch/Xvfb_screen0
 
 "$gloam" --content "$content" &
