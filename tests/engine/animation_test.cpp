@@ -19,7 +19,13 @@ public:
     void mark(const std::string& label) { marks += label; }
     void hide() { object().setActive(false); }
     void rewind(float seconds) { get<ClipPlayer>()->setTime("A", seconds); }
-    GLOAM_METHODS(mark, hide, rewind)
+    // Marks the label now and again a frame later.
+    Routine twice(std::string label) {
+        marks += label;
+        co_await nextFrame();
+        marks += label;
+    }
+    GLOAM_METHODS(mark, hide, rewind, twice)
 
     std::string marks;
 };
@@ -136,6 +142,15 @@ TEST_F(Animation, EventsFireOncePerPass) {
 
     player.setSpeed("Loop", 1e30f);  // must not hang
     quarters(2);
+}
+
+TEST_F(Animation, AnEventMayStartARoutine) {
+    auto& player = loadClips("A: {length: 1, events: [{time: 0.5, call: twice, with: t}]}");
+    player.play("A");
+    quarters(2);
+    EXPECT_EQ(takeMarks(), "t");
+    quarters();
+    EXPECT_EQ(takeMarks(), "t");
 }
 
 TEST_F(Animation, EventsMayRedirectOrStopTheirOwnPlayer) {
