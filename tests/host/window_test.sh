@@ -37,6 +37,13 @@ refuses "no display" --content "$content"
 refuses "not a content folder" --content "$scratch"
 refuses "did you mean 'Panel'" --content "$content" --scene Panle
 
+# Installed, the program finds its content in share/gloam beside the folder that holds it.
+mkdir -p "$scratch/bin" "$scratch/share/gloam"
+cp "$gloam" "$scratch/bin/"
+gloam=$scratch/bin/gloam refuses "not a content folder"
+ln -s "$(realpath "$content")" "$scratch/share/gloam/content"
+gloam=$scratch/bin/gloam refuses "no display"
+
 Xvfb -displayfd 3 -screen 0 ${width}x${height}x24 -fbdir "$scratch" 3>"$scratch/display" 2>/dev/null &
 soon "Xvfb did not start" test -s "$scratch/display"
 export DISPLAY=:$(<"$scratch/display")
