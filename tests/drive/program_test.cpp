@@ -17,19 +17,19 @@ protected:
             - {name: Cam, components: {Camera: {main: true}}})");
     }
 
-    int drive(const std::string& arguments) {
+    int drive(const std::string& arguments, const std::string& environment = "") {
         const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("gloam-drive");
-        const std::string line =
-            fmt::format("cd '{}' && '{}' {} >out 2>err", folder.path().string(), program.string(), arguments);
+        const std::string line = fmt::format("cd '{}' && {} '{}' {} >out 2>err", folder.path().string(),
+                                             environment, program.string(), arguments);
         const int status = std::system(line.c_str());
         out = readFile(folder.path() / "out").value();
         err = readFile(folder.path() / "err").value();
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
-    int run(std::string_view script, const std::string& options = "") {
+    int run(std::string_view script, const std::string& options = "", const std::string& environment = "") {
         folder.write("play/a.play", script);
-        return drive("run play/a.play " + options);
+        return drive("run play/a.play " + options, environment);
     }
 
     TemporaryFolder folder;
@@ -98,6 +98,17 @@ TEST_F(Program, CheckListsEveryErrorOnce) {
         EXPECT_THAT('\n' + out, HasSubstr(fmt::format("\n{}", place)));
     }
     EXPECT_EQ(std::ranges::count(out, '\n'), 7) << out;
+}
+
+TEST_F(Program, DrawsAndTakesScreenshotsWithNoDisplay) {
+    // The graphics driver leaks as it starts.
+    const std::string headless = "env -u DISPLAY -u WAYLAND_DISPLAY LSAN_OPTIONS=detect_leaks=0";
+    EXPECT_EQ(run("screen 320 200\nstart\nframes 2\nscreenshot shots/hall.png", "--draw", headless), 0)
+        << err;
+    const std::string png = readFile(folder.path() / "shots/hall.png").value_or("");
+    ASSERT_GE(png.size(), 24u);
+    EXPECT_EQ(png.substr(1, 3), "PNG");
+    EXPECT_EQ(png.substr(16, 8), std::string_view("\0\0\x01\x40\0\0\0\xc8", 8)) << "320 by 200";
 }
 
 TEST_F(Program, KindsListsFieldsWithTheirDefaultsAndMethods) {

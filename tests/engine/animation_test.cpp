@@ -19,7 +19,13 @@ public:
     void mark(const std::string& label) { marks += label; }
     void hide() { object().setActive(false); }
     void rewind(float seconds) { get<ClipPlayer>()->setTime("A", seconds); }
-    GLOAM_METHODS(mark, hide, rewind)
+    // Marks the label now and again a frame later.
+    Routine twice(std::string label) {
+        marks += label;
+        co_await nextFrame();
+        marks += label;
+    }
+    GLOAM_METHODS(mark, hide, rewind, twice)
 
     std::string marks;
 };
@@ -136,6 +142,15 @@ TEST_F(Animation, EventsFireOncePerPass) {
 
     player.setSpeed("Loop", 1e30f);  // must not hang
     quarters(2);
+}
+
+TEST_F(Animation, AnEventMayStartARoutine) {
+    auto& player = loadClips("A: {length: 1, events: [{time: 0.5, call: twice, with: t}]}");
+    player.play("A");
+    quarters(2);
+    EXPECT_EQ(takeMarks(), "t");
+    quarters();
+    EXPECT_EQ(takeMarks(), "t");
 }
 
 TEST_F(Animation, EventsMayRedirectOrStopTheirOwnPlayer) {
@@ -290,8 +305,8 @@ TEST_F(Animation, DeactivatingResetsTheStateAndDisablingFreezesIt) {
 
 TEST_F(Animation, WhatIsMissingIsAWarningAndTheRestPlaysOn) {
     loadDoll(
-        "Animator: ~, ClipPlayer: {clips: {Wave: {loop: true, length: 0.1, events: [{call: bow}],"
-        " curves: {'Leg:x': 1, Puppet.poze: 1, Puppet.pose: 1.5, 'Arm:x': 1, y: 2}}}}");
+        "Animator: ~, ClipPlayer: {clips: {Wave: {loop: true, length: 0.1, events: [{call: stop}],"
+        " curves: {'Leg:x': 1, Sprite.size: 1, Puppet.pose: 1.5, 'Arm:x': 1, y: 2}}}}");
     get<ClipPlayer>("Doll").play("Wave");
     get<ClipPlayer>("Doll").play("Wove");
     get<Animator>("Doll").setInt("Position", 1);
@@ -299,8 +314,8 @@ TEST_F(Animation, WhatIsMissingIsAWarningAndTheRestPlaysOn) {
     quarters(3);
     EXPECT_EQ(doll().y(), 2);
     EXPECT_THAT(warnings, ElementsAre(HasSubstr("no controller"), HasSubstr("did you mean 'Wave'"),
-                                      HasSubstr("no 'Leg'"), HasSubstr("did you mean 'pose'"),
-                                      HasSubstr("'Puppet.pose'"), HasSubstr("calls 'bow'")));
+                                      HasSubstr("no 'Leg'"), HasSubstr("Doll has no 'Sprite'"),
+                                      HasSubstr("'Puppet.pose'"), HasSubstr("calls 'stop'")));
 }
 
 TEST_F(Animation, MistakesAreReportedWithTheirLine) {
@@ -318,6 +333,9 @@ TEST_F(Animation, MistakesAreReportedWithTheirLine) {
         {"states: {A: {clip: {curves: {x: {ease: step}}}}}", "no keys"},
         {"states: {A: {clip: {curves: {x: [1, 2]}}}}", "a number, a flag or a text"},
         {"states: {A: {clip: {length: 1, events: [{time: 2, call: mark}]}}}", "after the clip's end"},
+        {"states: {A: {clip: {curves: {'Arm:Puppet.poze': 1}}}}", "did you mean 'pose'"},
+        {"states: {A: {clip: {curves: {Spirte.enabled: true}}}}", "did you mean 'Sprite'"},
+        {"states: {A: {clip: {events: [{call: bow}]}}}", "no kind of component has a method 'bow'"},
     };
     write("base.yaml", "{parameters: {Pose: int}, states: {Idle: ~}}");
     for (std::size_t i = 0; i < std::size(cases); ++i) {

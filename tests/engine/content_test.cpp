@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "engine/content/reader.h"
 #include "probe.h"
 
 namespace gloam {
@@ -176,12 +177,19 @@ TEST(BadContent, NoPathLeavesThePack) {
     std::filesystem::create_directory_symlink(secret.parent_path(), folder.path() / "pack/linked");
 
     const Kinds kinds;
-    const Pack pack(folder.path() / "pack", kinds);
+    Pack pack(folder.path() / "pack", kinds);
     EXPECT_TRUE(pack.locate("scenes/../scenes/Hall.yaml"));
     for (const char* path :
          {"../pack-private/secret.yaml", "link.yaml", "linked/secret.yaml", secret.c_str()}) {
         EXPECT_FALSE(pack.locate(path)) << path;
     }
+
+    const Document scene("scenes/Hall.yaml", "\nuse: ../pack-private/secret.yaml");
+    ContentReader reader(pack);
+    EXPECT_FALSE(reader.document(*scene.root()->find("use")));
+    EXPECT_THAT(
+        reader.errors(),
+        ElementsAre("scenes/Hall.yaml:2: there is no file '../pack-private/secret.yaml' in the pack"));
 }
 
 TEST(BadContent, ThePacksOwnFilesAreChecked) {

@@ -117,6 +117,26 @@ TEST_F(ImmediateGui, AClickGoesOnceToTheTopmostButton) {
     EXPECT_THAT(clicks, IsEmpty());
 }
 
+// Counts the taps on its object's collider.
+class Tappable final : public Component {
+public:
+    void onTap() override { ++taps; }
+    int taps = 0;
+};
+
+TEST_F(ImmediateGui, AClickDoesNotHideTheTapFromTheScene) {
+    kinds.add<Tappable>();
+    load(R"(
+  - {name: Cam, components: {Camera: {}}}
+  - {name: A, components: {Painter: , UiButton: {size: [800, 480]}, BoxCollider: , Tappable: }})");
+    int uiClicks = 0;
+    get<UiButton>("A").listen(get<Tappable>("A"), [&] { ++uiClicks; });
+    paint("A", [&](Gui& gui) { button(gui, {0, 0, 800, 480}, "all"); });
+    EXPECT_THAT(tap(400, 240), ElementsAre("all"));
+    EXPECT_EQ(uiClicks, 1);
+    EXPECT_EQ(get<Tappable>("A").taps, 1);
+}
+
 TEST_F(ImmediateGui, APressStaysWithItsButtonWhileTheLayoutChanges) {
     open();
     bool changed = false;

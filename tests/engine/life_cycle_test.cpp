@@ -49,6 +49,26 @@ TEST_F(LifeCycle, AllAreCreatedThenEnabledThenStarted) {
     EXPECT_THAT(life(), ElementsAre("Inner start", "Inner disable", "Inner enable"));
 }
 
+// Says, as it is created, what it finds in the fields of another object.
+class Looker final : public Component {
+public:
+    Ref<Probe> peer;
+    GLOAM_FIELDS(peer)
+
+    void onCreate() override {
+        log().info(fmt::format("{} sees {} {}", object().name(), peer->number, peer->other->name()));
+    }
+};
+
+TEST_F(LifeCycle, EveryFieldOfTheSceneIsSetBeforeTheFirstCreationStep) {
+    kinds.add<Looker>();
+    load(R"(
+      - {name: A, components: {Looker: {peer: B}}}
+      - {name: B, components: {Probe: {number: 5, other: C}}}
+      - {name: C})");
+    EXPECT_THAT(noted({"sees 5 C", "create"}), ElementsAre("A sees 5 C", "B create"));
+}
+
 TEST_F(LifeCycle, WhatWakesInMidFrameStartsBeforeItsNextStage) {
     load("[{name: A, components: {Probe: {}}}, {name: B, active: false, components: {Probe: {}}}]");
     probe("A").on["frame"] = [&] { object("B").setActive(true); };
@@ -188,6 +208,23 @@ TEST_F(Scenes, AKeptObjectOutlivesItsSceneWithItsChildrenAndRoutines) {
     EXPECT_FALSE(kept.other);
     EXPECT_EQ(object("Child").x(), 3);
     EXPECT_EQ(kept.clock().scale(), 0.5f);
+}
+
+// Counts its kind's creations in the state that they all share.
+class Counted final : public Component {
+public:
+    struct Statics {
+        int created = 0;
+    };
+    void onCreate() override { ++world().statics<Counted>().created; }
+};
+
+TEST_F(Scenes, WhatAKindSharesOutlivesALoad) {
+    kinds.add<Counted>();
+    writeScene("Next", "[{name: B, components: {Counted: }}]");
+    load("[{name: A, components: {Counted: }}]");
+    world().enterScene("Next");
+    EXPECT_EQ(world().statics<Counted>().created, 2);
 }
 
 TEST_F(Time, AFrameIsCappedThenScaledAndALongLoadIsNotALongFrame) {

@@ -61,6 +61,16 @@ TEST_F(Routines, AWaitLastsItsTimeAndAtLeastAFrame) {
     EXPECT_EQ(framesUntilDone(), 12);
 }
 
+TEST_F(Routines, TheFirstStepRunsWithinTheCallThatStartsItEvenInAGuiPass) {
+    a->on["gui"] = [&] {
+        if (a->number++ > 0) return;
+        a->start(doing([&] { a->note("begun"); }));
+        a->note("started");
+    };
+    frames();
+    EXPECT_THAT(noted({"begun", "started"}), ElementsAre("A begun", "A started"));
+}
+
 TEST_F(Routines, OneStartedInAFrameStepDoesNotResumeInThatFrame) {
     a->on["frame"] = [&] {
         if (a->number++ == 0) a->start(a->after(seconds(0), "done"));

@@ -34,11 +34,11 @@ protected:
                                effect));
         EXPECT_THAT(photo(stage.world().drawList()).at(1, 1), IsRgb(255, 255, 255));
     }
-    Photo text(std::string_view words, float size = 30) {
+    Photo text(std::string_view words, float size = 30, std::string_view font = {}) {
         DrawList list;
         list.reset({200, 100});
         list.beginOverlay();
-        list.addText(Plane::of({10.3f, 10, 1, 1}), words, {{}, size}, Color::white());
+        list.addText(Plane::of({10.3f, 10, 1, 1}), words, {font, size}, Color::white());
         return photo(list);
     }
 
@@ -178,6 +178,12 @@ TEST_F(Painting, ThreeScriptsHaveAllTheirGlyphs) {
     }
     text("“Lili…” ﺩﻮﺑ ﻦﺷﻭﺭ ﻍﺍﺮﭼ ﮊ ﯽﮐ\u200c؟،۱۳۳ 有人为我留了一盏灯。");
     EXPECT_THAT(logged, testing::IsEmpty());
+}
+
+TEST_F(Painting, ArialAndTheDefaultFontAreLiberationSans) {
+    EXPECT_TRUE(text("Gloam", 30, "Arial.ttf") == text("Gloam", 30, "Liberation Sans"));
+    EXPECT_TRUE(text("Gloam") == text("Gloam", 30, "Liberation Sans"));
+    EXPECT_FALSE(text("Gloam", 30, "WenQuanYi Micro Hei") == text("Gloam"));
 }
 
 TEST_F(Painting, JoinedPersianLettersTouch) {

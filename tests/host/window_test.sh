@@ -32,13 +32,22 @@ shows() {
     [[ $(od -An -tx1 -N3 -j $(($(stat -c%s "$screen") - from_end)) "$screen") == " "$3 ]]
 }
 
+[[ $("$gloam" --version) == "gloam "* ]] || fail "gloam --version said no version"
 refuses "no display" --content "$content"
 refuses "not a content folder" --content "$scratch"
 refuses "did you mean 'Panel'" --content "$content" --scene Panle
 
+# Installed, the program finds its content in share/gloam beside the folder that holds it.
+mkdir -p "$scratch/bin" "$scratch/share/gloam"
+cp "$gloam" "$scratch/bin/"
+gloam=$scratch/bin/gloam refuses "not a content folder"
+ln -s "$(realpath "$content")" "$scratch/share/gloam/content"
+gloam=$scratch/bin/gloam refuses "no display"
+
 Xvfb -displayfd 3 -screen 0 ${width}x${height}x24 -fbdir "$scratch" 3>"$scratch/display" 2>/dev/null &
 soon "Xvfb did not start" test -s "$scratch/display"
 export DISPLAY=:$(<"$scratch/display")
+MESA_GLES_VERSION_OVERRIDE=2.0 refuses "OpenGL ES 3 is not available" --content "$content"
 screen=$scratch/Xvfb_screen0
 
 "$gloam" --content "$content" &
@@ -57,3 +66,4 @@ soon "Escape did not pause" shows 410 400 "00 [1-7]? 00"
 
 kill -TERM $game
 wait $game || fail "the game ended with $?"
+grep -qF '"SavedLevel": "Panel"' "$scratch/gloam/preferences.yaml" || fail "the preferences were not saved at the end"

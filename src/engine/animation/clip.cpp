@@ -4,6 +4,7 @@
 
 #include "engine/animation/names.h"
 #include "engine/animation/reading.h"
+#include "engine/world/property.h"
 
 namespace gloam {
 namespace {
@@ -20,6 +21,7 @@ Curve::Key readKey(ContentReader& reader, float time, const Node& node) {
 }
 
 void readCurve(ContentReader& reader, const Node& name, const Node& node, Clip& clip) {
+    if (const auto fault = Property::faultOf(reader.pack().kinds(), name.text)) reader.error(name, *fault);
     Curve curve{name.text, clip.ease, {}};
     if (!node.isMap()) curve.keys.push_back(readKey(reader, 0, node));
     for (const auto& [key, value] : node.entries) {
@@ -44,7 +46,11 @@ void readEvent(ContentReader& reader, const Node& node, Clip& clip) {
     if (const Node* time = node.find("time")) event.time = readNotNegative(reader, *time);
     if (const Node* with = node.find("with")) event.argument = readPlainValue(reader, *with);
     readOptional(reader, node, "call", event.method);
-    if (event.method.empty()) reader.error(node, "an event needs a method to 'call'");
+    if (event.method.empty()) {
+        reader.error(node, "an event needs a method to 'call'");
+    } else if (!reader.pack().kinds().anyHasMethod(event.method)) {
+        reader.error(node, fmt::format("no kind of component has a method '{}'", event.method));
+    }
     if (clip.lengthIsStated && event.time > clip.length) {
         reader.error(node, fmt::format("this event comes after the clip's end at {}", clip.length));
     }

@@ -51,6 +51,10 @@ std::vector<std::string_view> Kinds::names() const {
     return result;
 }
 
+bool Kinds::anyHasMethod(std::string_view name) const {
+    return std::ranges::any_of(kinds_, [&](const auto& entry) { return entry.second.method(name); });
+}
+
 void Kinds::insert(Kind kind) {
     const std::string_view name = kind.name();
     if (!kinds_.emplace(name, std::move(kind)).second) {

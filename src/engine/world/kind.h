@@ -42,6 +42,8 @@ public:
     const std::vector<Method>& methods() const { return methods_; }
     const Method* method(std::string_view methodName) const;
     bool takes(Step step) const { return steps_[static_cast<std::size_t>(step)]; }
+    // Whether it knows values by name beyond its fields, such as an animator's parameters.
+    bool hasExtraSlots() const { return extraSlots_; }
 
     std::unique_ptr<Component> create(Object& owner) const;
     // One with its defaults and no object, to look at only.
@@ -56,6 +58,7 @@ private:
     Component* (*construct_)() = nullptr;
     std::vector<Method> methods_;
     std::bitset<kStepCount> steps_;
+    bool extraSlots_ = false;
 };
 
 // The component kinds that content may use. Each folder has one function that lists its own.
@@ -68,6 +71,8 @@ public:
 
     const Kind* find(std::string_view name) const;
     std::vector<std::string_view> names() const;  // in alphabetical order
+    // Whether any kind has a method of that name.
+    bool anyHasMethod(std::string_view name) const;
 
 private:
     void insert(Kind kind);
@@ -143,6 +148,7 @@ Kind Kind::of() {
     kind.steps_[static_cast<int>(Step::Late)] = !std::is_same_v<decltype(&T::onLateFrame), Inherited>;
     kind.steps_[static_cast<int>(Step::Gui)] =
         !std::is_same_v<decltype(&T::onGui), decltype(&Component::onGui)>;
+    kind.extraSlots_ = !std::is_same_v<decltype(&T::extraSlot), decltype(&Component::extraSlot)>;
     return kind;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -21,6 +23,9 @@ public:
     enum class Space { Local, World };
 
     Property(Object& object, std::string_view path, Space space);
+    // What is wrong with the path on any object at all: a kind or a field that does not exist. A path
+    // to a descendant, as a clip names it, is allowed.
+    static std::optional<std::string> faultOf(const Kinds& kinds, std::string_view path);
 
     // False once its object or component is destroyed.
     bool exists() const { return static_cast<bool>(owner_); }
