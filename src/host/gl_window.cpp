@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <fmt/core.h>
+#include <malloc.h>
 
 #include <stdexcept>
 
@@ -23,9 +24,19 @@ PixelSize sizeThatFits() {
     return scale >= 1 ? kUsualSize : PixelSize(Vec2(kUsualSize) * scale * kLargestShareOfDisplay);
 }
 
+// Left to itself, the allocator gives each thread that decodes pictures or draws a heap of its own, which
+// stays as large as the most it ever held: some 60 MB more at the peak of a playthrough. It settles how many
+// heaps it may make once it has made eight, so this comes before the graphics driver starts its threads.
+void keepToOneHeap() {
+    mallopt(M_ARENA_MAX, 1);
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
+}
+
 }  // namespace
 
 GlWindow::Video::Video(Place place) {
+    keepToOneHeap();
     if (place == Place::Offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         // Nobody reads this window's events, so SDL must not turn Ctrl-C into one.

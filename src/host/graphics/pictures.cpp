@@ -1,7 +1,6 @@
 #include "host/graphics/pictures.h"
 
 #include <fmt/core.h>
-#include <malloc.h>
 
 #include <atomic>
 
@@ -14,14 +13,6 @@ constexpr int kSmallestLevel = 4;
 // What may be kept of pictures that are not on screen, and of those that a new scene does not list.
 constexpr std::size_t kSpareBytes = 48 << 20;
 constexpr std::size_t kSpareBytesBetweenScenes = 4 << 20;
-
-// Left to itself, the allocator gives each decoding thread a heap that stays as large as its largest
-// picture, which comes to over 100 MB in a playthrough.
-void keepPicturesOutOfTheHeap() {
-    mallopt(M_ARENA_MAX, 1);
-    mallopt(M_MMAP_THRESHOLD, 1 << 20);
-    mallopt(M_TRIM_THRESHOLD, 64 << 20);
-}
 
 template <class Job>
 void runInParallel(const std::vector<Job>& jobs) {
@@ -49,7 +40,6 @@ Pictures::Pictures(Log& log) : log_(log) {
     constexpr std::uint32_t kWhite = 0xffffffff;
     white_.levels.emplace_back(PixelSize(1), &kWhite);
     white_.opaque = true;
-    keepPicturesOutOfTheHeap();
 }
 
 void Pictures::anticipate(std::span<const ImageFile* const> images) {
