@@ -67,22 +67,20 @@ constexpr std::u16string_view alefs = u"\u0627\u0622\u0623\u0625";
 constexpr std::u16string_view las = u"\uFEFB\uFEF5\uFEF7\uFEF9";  // lam with each of them
 constexpr std::u16string_view separators = u" )(:;,!?\u061F\u060C.'\"";
 
-// What each unit up to the end of the Arabic block is: a row of kLetters, or one of these.
+// What each unit is: a row of kLetters, or one of these.
 constexpr std::int8_t kForeign = -1;
 constexpr std::int8_t kSeparator = -2;
 constexpr auto kClasses = [] {
-    std::array<std::int8_t, 0x700> classes{};
+    std::array<std::int8_t, 0x10000> classes{};
     classes.fill(kForeign);
     for (const char16_t unit : separators) classes[unit] = kSeparator;
-    for (std::size_t row = 0; row < kLetters.size(); ++row) {
-        if (kLetters[row].plain < classes.size())
-            classes[kLetters[row].plain] = static_cast<std::int8_t>(row);
-    }
+    for (std::size_t row = 0; row < kLetters.size(); ++row)
+        classes[kLetters[row].plain] = static_cast<std::int8_t>(row);
     return classes;
 }();
 
 bool isSeparator(char16_t unit) {
-    return unit < kClasses.size() && kClasses[unit] == kSeparator;
+    return kClasses[unit] == kSeparator;
 }
 
 // Gives a word of Persian letters its joined forms and turns it round, in place.
@@ -153,9 +151,7 @@ bool Persian::IsCut(char16_t c) {
 }
 
 int Persian::GetIndex(char16_t c) {
-    if (c < kClasses.size()) return std::max(kClasses[c], kForeign);
-    const auto found = std::ranges::find(kLetters, c, &Letter::plain);
-    return found == kLetters.end() ? -1 : static_cast<int>(found - kLetters.begin());
+    return std::max(kClasses[c], kForeign);
 }
 
 }  // namespace gloam
