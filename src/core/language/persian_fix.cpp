@@ -83,9 +83,9 @@ bool isSeparator(char16_t unit) {
     return kClasses[unit] == kSeparator;
 }
 
-// Gives a word of Persian letters its joined forms and turns it round, in place.
+// Gives a word of letters from the table its joined forms and turns it round, in place.
 void shape(std::span<char16_t> word) {
-    if (word.size() < 2 || !Persian::IsPureArabic({word.data(), word.size()})) return;
+    if (word.size() < 2) return;
     bool joined = false;
     for (char16_t& unit : word) {
         const Letter& letter = kLetters[static_cast<std::size_t>(Persian::GetIndex(unit))];
@@ -108,15 +108,18 @@ std::string Persian::Fix(std::string_view input, int Plength) {
     std::size_t length = 0;
     std::size_t wordStart = 0;
     char16_t pending = u' ';
+    bool pure = true;  // whether the word so far has only letters from the table
     for (const char16_t unit : text) {
         if (isSeparator(unit)) {
-            shape(std::span(text).subspan(wordStart, length - wordStart));
+            if (pure) shape(std::span(text).subspan(wordStart, length - wordStart));
             text[length++] = std::exchange(pending, unit);
             wordStart = length;
+            pure = true;
         } else if (length > wordStart && text[length - 1] == kLam && alefs.find(unit) != alefs.npos) {
             text[length - 1] = las[alefs.find(unit)];
         } else {
             text[length++] = unit;
+            pure = pure && GetIndex(unit) >= 0;
         }
     }
     return fromUnits(ResolveTextSize({text.data(), length}, Plength));
