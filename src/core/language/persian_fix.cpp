@@ -83,19 +83,22 @@ bool isSeparator(char16_t unit) {
     return kClasses[unit] == kSeparator;
 }
 
+// The row of a unit that is known to be a letter.
+const Letter& letterOf(char16_t unit) {
+    return kLetters[static_cast<std::size_t>(kClasses[unit])];
+}
+
 // Gives a word of letters from the table its joined forms and turns it round, in place.
 void shape(std::span<char16_t> word) {
     if (word.size() < 2) return;
     bool joined = false;
-    for (char16_t& unit : word) {
-        const Letter& letter = kLetters[static_cast<std::size_t>(Persian::GetIndex(unit))];
-        if (&unit == &word.back()) {
-            unit = joined ? letter.last : letter.plain;
-        } else {
-            unit = joined ? letter.mid : letter.init;
-        }
+    for (char16_t& unit : word.first(word.size() - 1)) {
+        const Letter& letter = letterOf(unit);
+        unit = joined ? letter.mid : letter.init;
         joined = !letter.cut;
     }
+    const Letter& last = letterOf(word.back());
+    word.back() = joined ? last.last : last.plain;
     std::ranges::reverse(word);
 }
 
