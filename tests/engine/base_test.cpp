@@ -28,6 +28,12 @@ TEST(Texts, LengthsCountSixteenBitUnits) {
     EXPECT_EQ(fromUnits(toUnits(text)), text);
     EXPECT_EQ(fromUnits(toUnits(text).substr(0, 4)), "aش中\uFFFD");
     EXPECT_EQ(fromUnits(toUnits("a\xFF")), "a\uFFFD");
+
+    // The lowest and highest unit of each length of sequence; overlong, surrogate and cut ones are broken.
+    const std::string edges = "\x7F\xC2\x80\xDF\xBF\xE0\xA0\x80\xED\x9F\xBF\xEE\x80\x80\xEF\xBF\xBF";
+    EXPECT_EQ(toUnits(edges), u"\u007F\u0080\u07FF\u0800\uD7FF\uE000\uFFFF");
+    EXPECT_EQ(fromUnits(toUnits(edges)), edges);
+    EXPECT_EQ(toUnits("\xC0\x80|\xE0\x80\x80|\xED\xA0\x80|\xD8"), u"\uFFFD|\uFFFD|\uFFFD|\uFFFD");
 }
 
 TEST(Xml, GivesElementsAttributesAndText) {

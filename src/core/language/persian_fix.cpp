@@ -67,37 +67,38 @@ constexpr std::u16string_view alefs = u"\u0627\u0622\u0623\u0625";
 constexpr std::u16string_view las = u"\uFEFB\uFEF5\uFEF7\uFEF9";  // lam with each of them
 constexpr std::u16string_view separators = u" )(:;,!?\u061F\u060C.'\"";
 
-// What each unit up to the end of the Arabic block is: a row of kLetters, or one of these.
+// What each unit is: a row of kLetters, or one of these.
 constexpr std::int8_t kForeign = -1;
 constexpr std::int8_t kSeparator = -2;
 constexpr auto kClasses = [] {
-    std::array<std::int8_t, 0x700> classes{};
+    std::array<std::int8_t, 0x10000> classes{};
     classes.fill(kForeign);
     for (const char16_t unit : separators) classes[unit] = kSeparator;
-    for (std::size_t row = 0; row < kLetters.size(); ++row) {
-        if (kLetters[row].plain < classes.size())
-            classes[kLetters[row].plain] = static_cast<std::int8_t>(row);
-    }
+    for (std::size_t row = 0; row < kLetters.size(); ++row)
+        classes[kLetters[row].plain] = static_cast<std::int8_t>(row);
     return classes;
 }();
 
 bool isSeparator(char16_t unit) {
-    return unit < kClasses.size() && kClasses[unit] == kSeparator;
+    return kClasses[unit] == kSeparator;
 }
 
-// Gives a word of Persian letters its joined forms and turns it round, in place.
+// The row of a unit that is known to be a letter.
+const Letter& letterOf(char16_t unit) {
+    return kLetters[static_cast<std::size_t>(kClasses[unit])];
+}
+
+// Gives a word of letters from the table its joined forms and turns it round, in place.
 void shape(std::span<char16_t> word) {
-    if (word.size() < 2 || !Persian::IsPureArabic({word.data(), word.size()})) return;
+    if (word.size() < 2) return;
     bool joined = false;
-    for (char16_t& unit : word) {
-        const Letter& letter = kLetters[static_cast<std::size_t>(Persian::GetIndex(unit))];
-        if (&unit == &word.back()) {
-            unit = joined ? letter.last : letter.plain;
-        } else {
-            unit = joined ? letter.mid : letter.init;
-        }
+    for (char16_t& unit : word.first(word.size() - 1)) {
+        const Letter& letter = letterOf(unit);
+        unit = joined ? letter.mid : letter.init;
         joined = !letter.cut;
     }
+    const Letter& last = letterOf(word.back());
+    word.back() = joined ? last.last : last.plain;
     std::ranges::reverse(word);
 }
 
@@ -110,15 +111,18 @@ std::string Persian::Fix(std::string_view input, int Plength) {
     std::size_t length = 0;
     std::size_t wordStart = 0;
     char16_t pending = u' ';
+    bool pure = true;  // whether the word so far has only letters from the table
     for (const char16_t unit : text) {
         if (isSeparator(unit)) {
-            shape(std::span(text).subspan(wordStart, length - wordStart));
+            if (pure) shape(std::span(text).subspan(wordStart, length - wordStart));
             text[length++] = std::exchange(pending, unit);
             wordStart = length;
+            pure = true;
         } else if (length > wordStart && text[length - 1] == kLam && alefs.find(unit) != alefs.npos) {
             text[length - 1] = las[alefs.find(unit)];
         } else {
             text[length++] = unit;
+            pure = pure && GetIndex(unit) >= 0;
         }
     }
     return fromUnits(ResolveTextSize({text.data(), length}, Plength));
@@ -153,9 +157,7 @@ bool Persian::IsCut(char16_t c) {
 }
 
 int Persian::GetIndex(char16_t c) {
-    if (c < kClasses.size()) return std::max(kClasses[c], kForeign);
-    const auto found = std::ranges::find(kLetters, c, &Letter::plain);
-    return found == kLetters.end() ? -1 : static_cast<int>(found - kLetters.begin());
+    return std::max(kClasses[c], kForeign);
 }
 
 }  // namespace gloam

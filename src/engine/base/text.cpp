@@ -40,28 +40,74 @@ std::size_t editDistance(std::string_view a, std::string_view b) {
     return row.back();
 }
 
-}  // namespace
-
-std::u16string toUnits(std::string_view text) {
-    if (!utf8::is_valid(text.begin(), text.end())) return toUnits(utf8::replace_invalid(std::string(text)));
+// Any text, with each broken sequence replaced.
+std::u16string longToUnits(std::string_view text) {
+    if (!utf8::is_valid(text.begin(), text.end())) {
+        return longToUnits(utf8::replace_invalid(std::string(text)));
+    }
     std::u16string units(text.size(), 0);
     units.erase(utf8::unchecked::utf8to16(text.begin(), text.end(), units.begin()), units.end());
     return units;
 }
 
+}  // namespace
+
+std::u16string toUnits(std::string_view text) {
+    // Letters of one, two and three bytes are decoded here; four-byte letters and broken sequences go the
+    // careful way.
+    std::u16string units(text.size(), 0);
+    char16_t* out = units.data();
+    // The byte at `i`, or none past the end.
+    const auto byte = [&](std::size_t i) -> unsigned {
+        return i < text.size() ? static_cast<unsigned char>(text[i]) : 0;
+    };
+    const auto isTrail = [](unsigned b) { return (b & 0xC0) == 0x80; };
+    for (std::size_t i = 0; i < text.size();) {
+        const unsigned lead = byte(i);
+        if (lead < 0x80) {
+            *out++ = static_cast<char16_t>(lead);
+            i += 1;
+        } else if (lead >= 0xC2 && lead < 0xE0 && isTrail(byte(i + 1))) {
+            *out++ = static_cast<char16_t>((lead & 0x1F) << 6 | (byte(i + 1) & 0x3F));
+            i += 2;
+        } else if ((lead & 0xF0) == 0xE0 && isTrail(byte(i + 1)) && isTrail(byte(i + 2)) &&
+                   (lead != 0xE0 || byte(i + 1) >= 0xA0) && (lead != 0xED || byte(i + 1) < 0xA0)) {
+            *out++ =
+                static_cast<char16_t>((lead & 0x0F) << 12 | (byte(i + 1) & 0x3F) << 6 | (byte(i + 2) & 0x3F));
+            i += 3;
+        } else {
+            return longToUnits(text);
+        }
+    }
+    units.resize(static_cast<std::size_t>(out - units.data()));
+    return units;
+}
+
 std::string fromUnits(std::u16string_view units) {
     std::string text(units.size() * 3, 0);
-    auto end = text.begin();
+    char* out = text.data();
+    const auto put = [&](char32_t bits) { *out++ = static_cast<char>(bits); };
     for (std::size_t i = 0; i < units.size(); ++i) {
         char32_t code = units[i];
-        if (isHighSurrogate(code) && i + 1 < units.size() && isLowSurrogate(units[i + 1])) {
-            code = 0x10000 + ((code - 0xD800) << 10) + (units[++i] - 0xDC00);
-        } else if (isHighSurrogate(code) || isLowSurrogate(code)) {
-            code = kReplacement;
+        if (code < 0x80) {
+            put(code);
+        } else if (code < 0x800) {
+            put(0xC0 | code >> 6);
+            put(0x80 | (code & 0x3F));
+        } else if (!isHighSurrogate(code) && !isLowSurrogate(code)) {
+            put(0xE0 | code >> 12);
+            put(0x80 | (code >> 6 & 0x3F));
+            put(0x80 | (code & 0x3F));
+        } else {
+            if (isHighSurrogate(code) && i + 1 < units.size() && isLowSurrogate(units[i + 1])) {
+                code = 0x10000 + ((code - 0xD800) << 10) + (units[++i] - 0xDC00);
+            } else {
+                code = kReplacement;
+            }
+            out = utf8::unchecked::append(code, out);
         }
-        end = utf8::unchecked::append(code, end);
     }
-    text.erase(end, text.end());
+    text.resize(static_cast<std::size_t>(out - text.data()));
     return text;
 }
 
