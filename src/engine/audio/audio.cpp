@@ -35,7 +35,11 @@ bool AudioSource::playing() const {
 
 void Audio::playAt(std::string_view cue, Ref<Object> place, CueOptions options) {
     if (cue.empty()) return;
-    ++timesPlayed_[std::string(cue)];
+    if (const auto counted = timesPlayed_.find(cue); counted != timesPlayed_.end()) {
+        ++counted->second;
+    } else {
+        timesPlayed_.emplace(cue, 1);
+    }
     const Cue* entry = world_.pack().cue(cue);
     if (!entry) return world_.log().warning(fmt::format("sounds.yaml has no cue '{}'", cue));
     if (entry->files.empty()) return;

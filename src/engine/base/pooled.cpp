@@ -1,11 +1,8 @@
 #include "engine/base/pooled.h"
 
-#include <memory_resource>
-
 namespace gloam {
-namespace {
 
-std::pmr::memory_resource& pool() {
+std::pmr::memory_resource& pooledMemory() {
 #ifdef __SANITIZE_ADDRESS__
     return *std::pmr::new_delete_resource();  // a pool would hide a use after free
 #else
@@ -14,14 +11,12 @@ std::pmr::memory_resource& pool() {
 #endif
 }
 
-}  // namespace
-
 void* Pooled::operator new(std::size_t size) {
-    return pool().allocate(size);
+    return pooledMemory().allocate(size);
 }
 
 void Pooled::operator delete(void* memory, std::size_t size) {
-    pool().deallocate(memory, size);
+    pooledMemory().deallocate(memory, size);
 }
 
 }  // namespace gloam

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory_resource>
 
 namespace gloam {
 
@@ -11,5 +12,8 @@ struct Pooled {
     static void* operator new(std::size_t size);
     static void operator delete(void* memory, std::size_t size);
 };
+
+// The same memory, for containers that come and go often, such as a list made during a step.
+std::pmr::memory_resource& pooledMemory();
 
 }  // namespace gloam

@@ -14,7 +14,7 @@ namespace gloam {
 // height reaches the other way and flips a picture.
 class Gui {
 public:
-    explicit Gui(World& world) : world_(world) {}
+    explicit Gui(World& world) : world_(world) { drawn_.reserve(256); }
 
     // ---- Reset before each component's GUI step
 

@@ -11,6 +11,14 @@ DrawList::Range rangeOf(std::size_t first, std::size_t count) {
 
 }  // namespace
 
+DrawList::DrawList() {
+    views.reserve(8);
+    items.reserve(1024);
+    texts.reserve(128);
+    vertices.reserve(1024);
+    characters.reserve(8192);
+}
+
 void DrawList::reset(PixelSize newSize) {
     size = newSize;
     views.clear();

@@ -94,6 +94,8 @@ struct DrawList {
     std::vector<MeshVertex> vertices;
     std::string characters;
 
+    // With room for a busy room's frame, so that a steady game seldom asks for more.
+    DrawList();
     void reset(PixelSize newSize);
     void beginView(const Mat4& projection, Color background, const ViewEffects& effects);
     // A clear view in pixels from the top left.

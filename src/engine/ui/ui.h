@@ -11,7 +11,7 @@ namespace gloam {
 // The retained UI: elements on an 800 by 480 screen whose origin is its centre, over every camera.
 class Ui {
 public:
-    explicit Ui(World& world) : world_(world) {}
+    explicit Ui(World& world) : world_(world) { stacked_.reserve(128); }
 
     void add(UiElement& element) { elements_.add(element); }
 

@@ -25,7 +25,7 @@ List takeDue(List& doomed, const Clock& clock) {
 }  // namespace
 
 void World::adopt(std::vector<std::unique_ptr<Object>> objects) {
-    std::vector<Component*> woken;
+    std::pmr::vector<Component*> woken(&pooledMemory());
     for (auto& object : objects) {
         byName_.add(object->name(), *object);
         byTag_.add(object->tag(), *object);
@@ -38,7 +38,7 @@ void World::adopt(std::vector<std::unique_ptr<Object>> objects) {
     settle(woken);
 }
 
-void World::settle(const std::vector<Component*>& components) {
+void World::settle(std::span<Component* const> components) {
     // Cameras go first, so that every other step finds the right main camera.
     for (Component* component : components) {
         if (component->type_ == typeId<Camera>()) settle(*component);
@@ -65,7 +65,10 @@ void World::settle(Component& component) {
 
 void World::startDue() {
     for (int round = 0; round < kMostRounds && !starting_.empty(); ++round) {
-        for (const Ref<Component>& due : std::exchange(starting_, {})) {
+        // The two lists trade places, so that neither has to ask for memory again.
+        std::vector<Ref<Component>> batch = std::exchange(startedLast_, {});
+        batch.swap(starting_);
+        for (const Ref<Component>& due : batch) {
             if (!due || !due->live_ || due->started_) continue;
             Component& component = *due;
             component.started_ = true;
@@ -74,6 +77,8 @@ void World::startDue() {
             }
             guard(component, [&] { component.onStart(); });
         }
+        batch.clear();
+        startedLast_ = std::move(batch);
     }
 }
 

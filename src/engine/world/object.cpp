@@ -53,12 +53,12 @@ void Object::destroy(float delay) {
 
 // The whole subtree changes before any component hears of it.
 void Object::refreshActive() {
-    std::vector<Component*> affected;
+    std::pmr::vector<Component*> affected(&pooledMemory());
     spreadActive(affected);
     world_.settle(affected);
 }
 
-void Object::spreadActive(std::vector<Component*>& affected) {
+void Object::spreadActive(std::pmr::vector<Component*>& affected) {
     const bool active = activeSelf_ && !leaving_ && (!parent_ || parent_->active_);
     if (active == active_) return;
     active_ = active;

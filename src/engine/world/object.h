@@ -105,7 +105,7 @@ private:
     Component& add(TypeId type, std::string_view kindName);
     void detachFromParent();
     void refreshActive();
-    void spreadActive(std::vector<Component*>& affected);
+    void spreadActive(std::pmr::vector<Component*>& affected);
     void markMoved();
     void refreshFrame() const;
     template <class T>

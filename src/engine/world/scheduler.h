@@ -14,7 +14,10 @@ class Component;
 // Keeps the suspended routines and resumes them, in the order in which they first waited.
 class Scheduler {
 public:
-    explicit Scheduler(const Clock& clock) : clock_(clock) {}
+    explicit Scheduler(const Clock& clock) : clock_(clock) {
+        running_.reserve(512);
+        begun_.reserve(64);
+    }
 
     // Runs the routine up to its first wait.
     void start(Component& owner, Routine routine);

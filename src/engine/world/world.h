@@ -4,6 +4,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -138,7 +139,7 @@ private:
 
     void report(const Component& component, std::string_view problem);
     void adopt(std::vector<std::unique_ptr<Object>> objects);
-    void settle(const std::vector<Component*>& components);
+    void settle(std::span<Component* const> components);
     void settle(Component& component);
     void createIfDue(Component& component);
     void startDue();
@@ -171,6 +172,7 @@ private:
     std::unordered_map<TypeId, std::any> statics_;
     Scheduler scheduler_{clock_};
     std::vector<Ref<Component>> starting_;
+    std::vector<Ref<Component>> startedLast_;  // emptied, and kept for its memory
     std::array<std::vector<Component*>, kStepCount> stepping_;
     std::vector<Doomed<Object>> doomedObjects_;
     std::vector<Doomed<Component>> doomedComponents_;
