@@ -33,8 +33,8 @@ void Renderer::onCreate() {
 }
 
 Renderer::Rank Renderer::rank() {
-    if (rankedLayer_ != layer) {
-        rankedLayer_ = layer;
+    if (!rankedLayer_ || *rankedLayer_ != layer) {
+        rankedLayer_ = &world().scenery().layerName(layer);
         layerRank_ = world().pack().layerRank(layer);
     }
     const float z = object().frame().origin.z;

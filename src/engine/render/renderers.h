@@ -1,7 +1,6 @@
 #pragma once
 
 #include <compare>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,7 +41,7 @@ private:
 
     bool visible_ = false;
     int layerRank_ = 0;
-    std::optional<std::string> rankedLayer_;
+    const std::string* rankedLayer_ = nullptr;  // the scenery's copy of the layer that layerRank_ is for
 };
 
 class Sprite final : public Renderer {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <set>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "engine/render/camera.h"
@@ -29,6 +31,8 @@ public:
     DrawList photograph(const Camera& camera, PixelSize size);
     // Whether in view or not, so that a host can decode them ahead of time. Some may be listed twice.
     std::vector<const ImageFile*> spriteImages() const;
+    // One lasting copy of each layer name, so that a renderer can keep the name it was ranked by.
+    const std::string& layerName(const std::string& layer) { return *layerNames_.insert(layer).first; }
 
 private:
     // The four sides of a view, as planes that face inwards.
@@ -58,6 +62,7 @@ private:
     std::vector<Frustum> views_;
     std::vector<Entry> renderers_;    // kept in drawing order, which seldom changes
     std::vector<Renderer*> changed_;  // those whose visibility did, in the last survey
+    std::set<std::string> layerNames_;
 };
 
 }  // namespace gloam
