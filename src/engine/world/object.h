@@ -111,9 +111,9 @@ private:
     template <class T>
     void gather(std::vector<Ref<T>>& found) const;
 
+    // First what the passes of every frame over thousands of objects read, so that it shares few cache lines.
     World& world_;
     Object* parent_;
-    std::vector<std::unique_ptr<Component>> components_;
     std::vector<Object*> children_;
 
     unsigned activation_ = 0;
@@ -124,10 +124,11 @@ private:
     mutable bool frameIsStale_ = true;
 
     Vec3 localPosition_{0};
+    mutable Frame frame_;
     Quat localRotation_{1, 0, 0, 0};
     Vec3 scale_{1};
-    mutable Frame frame_;
 
+    std::vector<std::unique_ptr<Component>> components_;
     std::string name_;
     std::string tag_;
 };
