@@ -7,7 +7,20 @@ namespace {
 constexpr std::string_view kStandingPlayer =
     "components: {FlashLight: {enabled: false}, PointGo2: {DisableWalking: true}}";
 
-class EpisodeFour : public testing::Test, public Room {};
+class EpisodeFour : public testing::Test, public Room {
+protected:
+    // The door where the power fails, with the monster and the girl of its scare.
+    void loadPowerCutDoor(std::string_view player) {
+        load(R"(
+            - name: Door
+              components:
+                BoxCollider: {trigger: true}
+                IfTouchDoorElecDown: {Player: Player, Monster: Monster, ScaryGirl: Girl}
+            - {name: Monster, active: false}
+            - {name: Girl, components: {Dialogue: {enabled: false}}})",
+             player);
+    }
+};
 
 TEST_F(EpisodeFour, TheHomeLetsThePlayerOutOnlyWhenTheChecklistIsDone) {
     load(R"(
@@ -87,15 +100,9 @@ TEST_F(EpisodeFour, TheChooserOpensOnlyOnceThePlayerHasWalkedUpAndCarryingOnClos
 }
 
 TEST_F(EpisodeFour, TheDoorCutsThePowerOnlyWhenReachedAndTheScareWaitsForTheTorch) {
-    load(R"(
-        - name: Door
-          components:
-            BoxCollider: {trigger: true}
-            IfTouchDoorElecDown: {Player: Player, Monster: Monster, ScaryGirl: Girl}
-        - {name: Monster, active: false}
-        - {name: Girl, components: {Dialogue: {enabled: false}}})",
-         "position: [-2, 0], components: {FlashLight: {enabled: false, TorchIsOn: true}, "
-         "PointGo2: {DisableWalking: true}}");
+    loadPowerCutDoor(
+        "position: [-2, 0], components: {FlashLight: {enabled: false, TorchIsOn: true}, "
+        "PointGo2: {DisableWalking: true}}");
     play(R"(
         tap Door
         wait 0.5
@@ -113,14 +120,7 @@ TEST_F(EpisodeFour, TheDoorCutsThePowerOnlyWhenReachedAndTheScareWaitsForTheTorc
 }
 
 TEST_F(EpisodeFour, TappingTheDoorDuringTheScareStillHandsEverythingBack) {
-    load(R"(
-        - name: Door
-          components:
-            BoxCollider: {trigger: true}
-            IfTouchDoorElecDown: {Player: Player, Monster: Monster, ScaryGirl: Girl}
-        - {name: Monster, active: false}
-        - {name: Girl, components: {Dialogue: {enabled: false}}})",
-         kStandingPlayer);
+    loadPowerCutDoor(kStandingPlayer);
     play(R"(
         set Player:x 0.6
         wait 1

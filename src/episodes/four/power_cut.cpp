@@ -6,17 +6,12 @@
 #include "mechanics/abilities/flash_light.h"
 
 namespace gloam {
-namespace {
-
-constexpr bool kTorchGoesOut = true;  // as it does when he tries the door
-
-}  // namespace
 
 Routine IfTouchDoorElecDown::haunt() {
     co_await until([this] { return once || Player->x() > x() + WalkUpCheck::kArmsLength; }, every(0.1f));
     powerIsCut_ = true;
     if (!once) {
-        cutPower(!kTorchGoesOut);
+        cutPower();
         co_await seconds(0.1f);
     }
 
@@ -36,14 +31,13 @@ Routine IfTouchDoorElecDown::cutPowerWhenReached() {
     const auto tooLate = [this] { return once || powerIsCut_; };
     co_await until([&] { return tooLate() || WalkUpCheck::reached(*Player, object()); }, every(0.1f));
     if (tooLate()) co_return;
-    cutPower(kTorchGoesOut);
+    cutPower();
+    Player->get<FlashLight>()->TorchIsOn = false;
 }
 
-void IfTouchDoorElecDown::cutPower(bool torchGoesOut) {
+void IfTouchDoorElecDown::cutPower() {
     if (mainCamera()) TakeOver(mainCamera()).itemBarHidden().pauseOff();
-    FlashLight& torch = *Player->get<FlashLight>();
-    torch.IsItDark = true;
-    if (torchGoesOut) torch.TorchIsOn = false;
+    Player->get<FlashLight>()->IsItDark = true;
     audio().play("powerdown");
     once = true;
 }

@@ -19,7 +19,7 @@ public:
 private:
     Routine haunt();
     Routine cutPowerWhenReached();
-    void cutPower(bool torchGoesOut);
+    void cutPower();
     void showMonster();
     void dismissMonster();
 

@@ -41,12 +41,10 @@ Routine HeadAche::strikeWhenPassed() {
     constexpr float kCloseUp = 1;
 
     co_await until([this] { return !once && Player->x() > x() && mainCamera(); }, every(0.01f));
-    const Ref<Camera> camera = mainCamera();
     Player->get<Animator>()->setInt("CutAnim", kHeadacheClip);
     TakeOver(Player).clip(kHeadacheClip);
-    TakeOver(camera).remarkHidden().pauseOff().itemBarHidden();
-    camera->size = kCloseUp;
-    TakeOver(camera).cameraOff();
+    mainCamera()->size = kCloseUp;
+    TakeOver(mainCamera()).hudOff().cameraOff();
     activate(ObjectToActive);
     Cam2->setActive(true);
     once = true;

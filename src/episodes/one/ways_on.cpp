@@ -23,8 +23,7 @@ Routine Open666::openWhenReached() {
 
 Routine TouchGorzDoor::breakWhenReached() {
     if (once || !ItemUseTrigger::holds(MainCamera, "gorz")) co_return;
-    ItemUseTrigger::useUp(MainCamera);
-    TakeOver(MainCamera).remarkHidden().pauseOff();
+    ItemUseTrigger::useUpForCutscene(MainCamera);
 
     co_await until([this] { return WalkUpCheck::atReachMoment(*Player); }, every(0.004f));
     TakeOver(MainCamera).cameraOff();

@@ -8,7 +8,7 @@ Routine CameraLilyCard::showOnceFlowerIsGone() {
     co_await until([this] { return !LiliFlower; }, every(0.05f));
     deactivate(ObjToDeActive);
     activate(ObjToActive);
-    TakeOver(MainCamera).pauseOff().remarkHidden().itemBarHidden().cameraOff();
+    TakeOver(MainCamera).hudOff().cameraOff();
     revealAndHold();
 }
 

@@ -76,7 +76,7 @@ void CloseToEnemy::onFrame() {
 
 void CloseToEnemy::meet() {
     activate(AudioObject);
-    TakeOver(MainCamera).itemBarHidden().pauseOff().remarkHidden().cameraOff();
+    TakeOver(MainCamera).hudOff().cameraOff();
     SecondCamCtrl->setActive(true);
     SecondCam->setActive(true);
     if (const auto footsteps = Player->get<PlayerFoot>()) footsteps->remove();

@@ -39,9 +39,8 @@ void CameraCupController::playShot() {
             Sar->get<opacity>()->speed = 5;
             break;
         case kTremor:
-            if (once) break;
+            if (std::exchange(once, true)) break;
             audio().play(AudioName);
-            once = true;
             get<ShakyMove>()->setEnabled(true);
             break;
         case kCupMoves: CupActive->setActive(true); break;
@@ -61,9 +60,8 @@ void CupGlassBreake::onFrame() {
 Routine JinController::appearWhenPassed() {
     co_await until([this] { return !once && Player->x() < x() && FoundKey && CupUsed; }, every(0.02f));
     TakeOver(Player).clip(kJinClip);
-    TakeOver(MainCamera).remarkHidden().pauseOff().itemBarHidden();
+    TakeOver(MainCamera).hudOff().cameraOff();
     MainCamera->size = kCloseUp;
-    TakeOver(MainCamera).cameraOff();
     MusicLevel->get<MusicRandom>()->AudioName = "suslast";
     Cam2->setActive(true);
     once = true;
