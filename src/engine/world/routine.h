@@ -93,13 +93,18 @@ private:
     Handle handle_;
 };
 
+// Keeps only the figures that it sets, and writes the wait in place: a whole Wait copied out of the
+// routine's frame just after it was written there is slow to read.
 class [[nodiscard]] Pause : public std::suspend_always {
 public:
-    Pause(Wait::Until until, float seconds) : wait_{until, seconds} {}
-    void await_suspend(Routine::Handle routine) const { routine.promise().outermost->wait = wait_; }
+    Pause(Wait::Until until, float seconds) : until_(until), seconds_(seconds) {}
+    void await_suspend(Routine::Handle routine) const {
+        routine.promise().outermost->wait = {until_, seconds_};
+    }
 
 private:
-    Wait wait_;
+    Wait::Until until_;
+    float seconds_;
 };
 
 // A timed wait, even of no time or less, lasts at least until the next frame.
