@@ -126,6 +126,14 @@ TEST_F(Routines, TheyBelongToWhoeverStartsThemButNeverOutliveTheirOwnComponent) 
     EXPECT_EQ(framesUntilDone(), -1);
 }
 
+TEST_F(Routines, ThoseOfAComponentRemovedOnItsOwnStopWithIt) {
+    a->start(a->after(seconds(0.1f), "done"));
+    a->start(b->after(seconds(0.1f), "done"));
+    b->start(a->after(seconds(0.1f), "done"));
+    a->remove();
+    EXPECT_EQ(framesUntilDone(), -1);
+}
+
 TEST_F(Routines, OneMayStartManyOthers) {
     a->on["one"] = [&] {
         for (int i = 0; i < 100; ++i) b->start(b->after(nextFrame(), "two"));

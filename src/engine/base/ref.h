@@ -58,6 +58,7 @@ public:
     }
 
     explicit operator bool() const { return target() != nullptr; }
+    bool is(const Referable& other) const { return target() == &other; }
 
 protected:
     Referable* target() const { return anchor_ ? anchor_->target : nullptr; }

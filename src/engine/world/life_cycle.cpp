@@ -126,6 +126,7 @@ void World::retire(const std::vector<Component*>& condemned) {
 void World::freeRetired() {
     const auto retired = [](const auto& thing) { return thing->leaving_; };
     for (auto& components : stepping_) std::erase_if(components, retired);
+    scheduler_.forgetOwners(retired);
     byName_.removeIf(retired);
     byTag_.removeIf(retired);
     for (const auto& object : objects_) {

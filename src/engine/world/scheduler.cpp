@@ -6,8 +6,16 @@
 
 namespace gloam {
 
+Scheduler::Scheduler(World& world) : world_(world), clock_(world.clock()) {
+    running_.reserve(512);
+    begun_.reserve(64);
+}
+
 void Scheduler::start(Component& owner, Routine routine) {
-    Running running{std::move(routine), owner, owner.object().activation()};
+    Running running{std::move(routine), &owner, owner.object().activation()};
+    // A routine of the owner's own stops with the owner anyway, and need not look up its subject each turn.
+    std::optional<AnyRef>& subject = running.routine.handle_.promise().subject;
+    if (subject && subject->is(owner)) subject.reset();
     advance(running);
     if (running.routine.handle_) begun_.push_back(std::move(running));
 }
@@ -18,7 +26,7 @@ void Scheduler::dropStopped() {
 }
 
 bool Scheduler::stopped(const Running& running) {
-    const Component* owner = running.owner.pointer();
+    const Component* owner = running.owner;
     if (!owner || !owner->object().active() || owner->object().activation() != running.activation)
         return true;
     for (auto link = running.routine.handle_.promise().innermost; link; link = link.promise().caller) {
@@ -54,8 +62,7 @@ void Scheduler::resume(bool endOfFrame) {
 // Runs to the next wait and notes when that is over. A routine that ends or fails is released.
 void Scheduler::advance(Running& running) {
     Routine::promise_type& state = running.routine.handle_.promise();
-    Component& owner = *running.owner;
-    const bool sound = owner.world().guard(owner, [&] {
+    const bool sound = world_.guard(*running.owner, [&] {
         if (state.wait.holds && !state.wait.holds(state.wait.condition)) return;
         state.innermost.resume();
         running.routine.rethrowFailure();

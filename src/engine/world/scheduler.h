@@ -3,21 +3,18 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/base/ref.h"
 #include "engine/world/routine.h"
 
 namespace gloam {
 
 class Clock;
 class Component;
+class World;
 
 // Keeps the suspended routines and resumes them, in the order in which they first waited.
 class Scheduler {
 public:
-    explicit Scheduler(const Clock& clock) : clock_(clock) {
-        running_.reserve(512);
-        begun_.reserve(64);
-    }
+    explicit Scheduler(World& world);
 
     // Runs the routine up to its first wait.
     void start(Component& owner, Routine routine);
@@ -25,11 +22,19 @@ public:
     void resumeAtEndOfFrame() { resume(true); }
     // Frees the routines of deactivated and destroyed objects without waiting for their turn.
     void dropStopped();
+    // Lets go of the components that are about to be freed. Their routines stop when their turn comes.
+    void forgetOwners(auto leaving) {
+        for (auto* list : {&running_, &begun_}) {
+            for (Running& running : *list) {
+                if (running.owner && leaving(running.owner)) running.owner = nullptr;
+            }
+        }
+    }
 
 private:
     struct Running {
         Routine routine;
-        Ref<Component> owner;
+        Component* owner;         // null once freed
         unsigned activation = 0;  // of the owner's object, when the routine began
         Wait::Until until = Wait::Until::ScaledTime;
         double wakeTime = 0;
@@ -41,6 +46,7 @@ private:
     void resume(bool endOfFrame);
     void advance(Running& running);
 
+    World& world_;
     const Clock& clock_;
     std::vector<Running> running_;
     std::vector<Running> begun_;  // kept apart, so that running_ never grows under a resumed routine

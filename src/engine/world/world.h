@@ -170,7 +170,7 @@ private:
     Directory byName_;
     Directory byTag_;
     std::unordered_map<TypeId, std::any> statics_;
-    Scheduler scheduler_{clock_};
+    Scheduler scheduler_{*this};
     std::vector<Ref<Component>> starting_;
     std::vector<Ref<Component>> startedLast_;  // emptied, and kept for its memory
     std::array<std::vector<Component*>, kStepCount> stepping_;
