@@ -134,6 +134,12 @@ TEST_F(Routines, ThoseOfAComponentRemovedOnItsOwnStopWithIt) {
     EXPECT_EQ(framesUntilDone(), -1);
 }
 
+TEST_F(Routines, OneStartedOnAnInactiveObjectStopsAtItsFirstWait) {
+    b->object().setActive(false);
+    b->start(b->after(nextFrame(), "done"));
+    EXPECT_EQ(framesUntilDone(), -1);
+}
+
 TEST_F(Routines, OneMayStartManyOthers) {
     a->on["one"] = [&] {
         for (int i = 0; i < 100; ++i) b->start(b->after(nextFrame(), "two"));

@@ -109,6 +109,7 @@ void World::destroyDue() {
 void World::condemn(Object& object, std::vector<Component*>& condemned) {
     if (std::exchange(object.leaving_, true)) return;
     object.active_ = false;
+    scheduler_.noteDeactivation();
     for (const auto& component : object.components_) {
         component->leaving_ = true;
         condemned.push_back(component.get());

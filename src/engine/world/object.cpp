@@ -62,7 +62,10 @@ void Object::spreadActive(std::pmr::vector<Component*>& affected) {
     const bool active = activeSelf_ && !leaving_ && (!parent_ || parent_->active_);
     if (active == active_) return;
     active_ = active;
-    if (!active) ++activation_;
+    if (!active) {
+        ++activation_;
+        world_.scheduler_.noteDeactivation();
+    }
     for (const auto& component : components_) affected.push_back(component.get());
     for (Object* child : children_) child->spreadActive(affected);
 }

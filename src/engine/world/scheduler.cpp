@@ -12,7 +12,10 @@ Scheduler::Scheduler(World& world) : world_(world), clock_(world.clock()) {
 }
 
 void Scheduler::start(Component& owner, Routine routine) {
-    Running running{std::move(routine), &owner, owner.object().activation()};
+    Running running{.routine = std::move(routine),
+                    .owner = &owner,
+                    .activation = owner.object().activation(),
+                    .activeAt = deactivations_ - 1};  // so that the first look at the object is not skipped
     // A routine of the owner's own stops with the owner anyway, and need not look up its subject each turn.
     std::optional<AnyRef>& subject = running.routine.handle_.promise().subject;
     if (subject && subject->is(owner)) subject.reset();
@@ -21,14 +24,18 @@ void Scheduler::start(Component& owner, Routine routine) {
 }
 
 void Scheduler::dropStopped() {
-    std::erase_if(running_, stopped);
-    std::erase_if(begun_, stopped);
+    const auto isStopped = [this](Running& running) { return stopped(running); };
+    std::erase_if(running_, isStopped);
+    std::erase_if(begun_, isStopped);
 }
 
-bool Scheduler::stopped(const Running& running) {
-    const Component* owner = running.owner;
-    if (!owner || !owner->object().active() || owner->object().activation() != running.activation)
-        return true;
+bool Scheduler::stopped(Running& running) const {
+    if (!running.owner) return true;
+    if (running.activeAt != deactivations_) {
+        const Object& object = running.owner->object();
+        if (!object.active() || object.activation() != running.activation) return true;
+        running.activeAt = deactivations_;
+    }
     for (auto link = running.routine.handle_.promise().innermost; link; link = link.promise().caller) {
         if (link.promise().subject && !*link.promise().subject) return true;
     }

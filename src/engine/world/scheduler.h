@@ -22,6 +22,8 @@ public:
     void resumeAtEndOfFrame() { resume(true); }
     // Frees the routines of deactivated and destroyed objects without waiting for their turn.
     void dropStopped();
+    // An object has stopped being active. Until the next one does, routines that went on need not look again.
+    void noteDeactivation() { ++deactivations_; }
     // Lets go of the components that are about to be freed. Their routines stop when their turn comes.
     void forgetOwners(auto leaving) {
         for (auto* list : {&running_, &begun_}) {
@@ -37,11 +39,13 @@ private:
         Component* owner;         // null once freed
         unsigned activation = 0;  // of the owner's object, when the routine began
         Wait::Until until = Wait::Until::ScaledTime;
+        // The count of deactivations when the owner's object was last found active.
+        std::uint64_t activeAt = 0;
         double wakeTime = 0;
         std::uint64_t wakeFrame = 0;
     };
 
-    static bool stopped(const Running& running);
+    bool stopped(Running& running) const;
     bool due(const Running& running, bool endOfFrame) const;
     void resume(bool endOfFrame);
     void advance(Running& running);
@@ -50,6 +54,7 @@ private:
     const Clock& clock_;
     std::vector<Running> running_;
     std::vector<Running> begun_;  // kept apart, so that running_ never grows under a resumed routine
+    std::uint64_t deactivations_ = 0;
 };
 
 }  // namespace gloam
