@@ -20,6 +20,7 @@ public:
 protected:
     Referable() = default;
     ~Referable() {
+        if (!anchor_) return;
         anchor_->target = nullptr;
         anchor_->release();
     }
@@ -39,14 +40,19 @@ private:
         }
         void free();
     };
-    Anchor* anchor_ = new Anchor(this);
+    // Made for the first Ref, so that the anchors of what is referred to lie side by side.
+    Anchor* anchor() const {
+        if (!anchor_) anchor_ = new Anchor(const_cast<Referable*>(this));
+        return anchor_;
+    }
+    mutable Anchor* anchor_ = nullptr;
 };
 
 // What every Ref<T> has in common, and all that content loading needs of one.
 class AnyRef {
 public:
     AnyRef() = default;
-    explicit AnyRef(const Referable* target) : anchor_(target ? target->anchor_ : nullptr) { hold(); }
+    explicit AnyRef(const Referable* target) : anchor_(target ? target->anchor() : nullptr) { hold(); }
     AnyRef(const AnyRef& other) : anchor_(other.anchor_) { hold(); }
     AnyRef(AnyRef&& other) noexcept : anchor_(std::exchange(other.anchor_, nullptr)) {}
     AnyRef& operator=(AnyRef other) noexcept {

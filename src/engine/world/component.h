@@ -139,7 +139,6 @@ private:
     Object* object_ = nullptr;
     Clock* clock_ = nullptr;  // the world's; nearly every step asks it
     const Kind* kind_ = nullptr;
-    TypeId type_ = nullptr;
     unsigned creationOrder_ = 0;
     unsigned repeatRound_ = 0;
     bool enabled_ = true;
@@ -158,33 +157,7 @@ inline void disable(const Ref<Component>& component) {
     if (component) component->setEnabled(false);
 }
 
-template <class T>
-Ref<T> Object::get() const {
-    for (const auto& component : components_) {
-        if (component->type_ == typeId<T>()) return static_cast<T*>(component.get());
-    }
-    // Far slower, but T may be a base such as Renderer.
-    if constexpr (!std::is_final_v<T>) {
-        for (const auto& component : components_) {
-            if (auto* found = dynamic_cast<T*>(component.get())) return found;
-        }
-    }
-    return {};
-}
-
-template <class T>
-std::vector<Ref<T>> Object::getInChildren() const {
-    std::vector<Ref<T>> found;
-    gather(found);
-    return found;
-}
-
-template <class T>
-void Object::gather(std::vector<Ref<T>>& found) const {
-    if (Ref<T> own = get<T>()) found.push_back(std::move(own));
-    for (const Object* child : children_) {
-        if (child->activeSelf_) child->gather(found);
-    }
-}
-
 }  // namespace gloam
+
+// Finding a component by its class asks its kind, which needs the component complete.
+#include "engine/world/kind.h"

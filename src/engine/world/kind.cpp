@@ -36,7 +36,6 @@ std::unique_ptr<Component> Kind::create(Object& owner) const {
     component->object_ = &owner;
     component->clock_ = &owner.world().clock();
     component->kind_ = this;
-    component->type_ = type_;
     return component;
 }
 

@@ -152,4 +152,33 @@ Kind Kind::of() {
     return kind;
 }
 
+template <class T>
+Ref<T> Object::get() const {
+    for (const auto& component : components_) {
+        if (component->kind().type() == typeId<T>()) return static_cast<T*>(component.get());
+    }
+    // Far slower, but T may be a base such as Renderer.
+    if constexpr (!std::is_final_v<T>) {
+        for (const auto& component : components_) {
+            if (auto* found = dynamic_cast<T*>(component.get())) return found;
+        }
+    }
+    return {};
+}
+
+template <class T>
+std::vector<Ref<T>> Object::getInChildren() const {
+    std::vector<Ref<T>> found;
+    gather(found);
+    return found;
+}
+
+template <class T>
+void Object::gather(std::vector<Ref<T>>& found) const {
+    if (Ref<T> own = get<T>()) found.push_back(std::move(own));
+    for (const Object* child : children_) {
+        if (child->activeSelf_) child->gather(found);
+    }
+}
+
 }  // namespace gloam

@@ -41,7 +41,7 @@ void World::adopt(std::vector<std::unique_ptr<Object>> objects) {
 void World::settle(std::span<Component* const> components) {
     // Cameras go first, so that every other step finds the right main camera.
     for (Component* component : components) {
-        if (component->type_ == typeId<Camera>()) settle(*component);
+        if (component->kind().type() == typeId<Camera>()) settle(*component);
     }
     for (Component* component : components) createIfDue(*component);
     for (Component* component : components) settle(*component);

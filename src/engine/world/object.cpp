@@ -35,7 +35,7 @@ Vec3 pointWithin(const Frame& frame, Vec3 point) {
 }  // namespace
 
 Object::Object(World& world, std::string name, std::string tag, Object* parent)
-    : world_(world), parent_(parent), name_(std::move(name)), tag_(std::move(tag)) {
+    : parent_(parent), world_(world), name_(std::move(name)), tag_(std::move(tag)) {
     if (parent_) parent_->children_.push_back(this);
 }
 

@@ -15,7 +15,7 @@ class Kind;
 class World;
 
 // A named place in the scene's tree that carries components. The world owns it.
-class Object final : public Referable {
+class alignas(64) Object final : public Referable {
 public:
     Object(World& world, std::string name, std::string tag, Object* parent);
     ~Object();
@@ -111,20 +111,22 @@ private:
     template <class T>
     void gather(std::vector<Ref<T>>& found) const;
 
-    // First what the passes of every frame over thousands of objects read, so that it shares few cache lines.
-    World& world_;
+    // First what the passes of every frame over thousands of objects read, in two cache lines, which the
+    // alignment makes the object's first. Measuring and drawing read only the first, the frame; a routine's
+    // turn only the second; a move both.
+    mutable bool frameIsStale_ = true;
+    bool activeSelf_ = true;
+    bool leaving_ = false;  // being destroyed: it will never be active again
+    bool kept_ = false;
+    mutable Frame frame_;
+
     Object* parent_;
     std::vector<Object*> children_;
-
-    unsigned activation_ = 0;
-    bool activeSelf_ = true;
-    bool active_ = false;
-    bool kept_ = false;
-    bool leaving_ = false;  // being destroyed: it will never be active again
-    mutable bool frameIsStale_ = true;
-
     Vec3 localPosition_{0};
-    mutable Frame frame_;
+    unsigned activation_ = 0;
+    World& world_;
+    bool active_ = false;
+
     Quat localRotation_{1, 0, 0, 0};
     Vec3 scale_{1};
 
