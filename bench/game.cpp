@@ -57,6 +57,8 @@ void playSteadily(benchmark::State& state, const Kinds& kinds, const std::string
     drawn.enter(scene);
     drawn.game.frames(90);
     drawn.draw();
+    // What the stand-in for the machine remembers is its own bookkeeping; the desktop keeps none.
+    drawn.game.machine.keepsRecords = false;
     long framesThatAllocate = 0;
     for (auto _ : state) {
         const long before = allocationsSoFar();
