@@ -13,11 +13,19 @@ namespace gloam::bench {
 namespace {
 
 // The bundled game at 1280 by 720 with its effects on, and nothing read or decoded yet.
-struct DrawnGame {
-    explicit DrawnGame(const Kinds& kinds) : pack("content", kinds) {
+struct PlayedGame {
+    explicit PlayedGame(const Kinds& kinds) : pack("content", kinds) {
         game.machine.size = {1280, 720};
         game.preferences.set("lang", "eng");
     }
+
+    Pack pack;
+    HeadlessGame game{pack};
+};
+
+// The same, drawn.
+struct DrawnGame : PlayedGame {
+    using PlayedGame::PlayedGame;
 
     void enter(const std::string& scene) {
         game.world.enterScene(scene);
@@ -32,8 +40,6 @@ struct DrawnGame {
         renderer.draw(game.world.drawList());
     }
 
-    Pack pack;
-    HeadlessGame game{pack};
     OffscreenRenderer renderer{game.log};
     std::string sceneDrawn;
 };
@@ -51,12 +57,40 @@ void changeTo(benchmark::State& state, const Kinds& kinds, const std::string& sc
     }
 }
 
-// Some way in, when the opening fade is over. A scene that is only a way to another is measured there.
+constexpr int kLeadIn = 90;        // frames after a scene is entered, when its opening fade is over
+constexpr int kSteadyFrames = 60;  // as many as are measured
+
+// Where to measure a scene: some way in, when the opening fade is over. A scene that is only a way to
+// another, which it leaves by itself, is measured there, once that change is as far behind.
+struct Steady {
+    int frames;         // to play first, counting the one that enters the scene
+    std::string scene;  // which it will then be in
+};
+
+// A run goes the same way every time, so a first one, not drawn, finds where that is.
+Steady findSteady(const Kinds& kinds, const std::string& scene) {
+    constexpr int kLongest = 60 * 60;
+    PlayedGame played(kinds);
+    World& world = played.game.world;
+    world.enterScene(scene);
+    int entered = 0;  // the frame at whose end the scene last changed
+    for (int frame = 1; frame <= kLongest && frame - entered <= kLeadIn + kSteadyFrames; ++frame) {
+        const std::string before = world.sceneName();
+        played.game.frames();
+        if (world.sceneName() != before) entered = frame;
+    }
+    return {entered + 1 + kLeadIn, world.sceneName()};
+}
+
 void playSteadily(benchmark::State& state, const Kinds& kinds, const std::string& scene) {
+    const Steady steady = findSteady(kinds, scene);
     DrawnGame drawn(kinds);
     drawn.enter(scene);
-    drawn.game.frames(90);
+    drawn.game.frames(steady.frames - 1);
     drawn.draw();
+    if (drawn.game.world.sceneName() != steady.scene) return state.SkipWithError("the run went another way");
+    // What the stand-in for the machine remembers is its own bookkeeping; the desktop keeps none.
+    drawn.game.machine.keepsRecords = false;
     long framesThatAllocate = 0;
     for (auto _ : state) {
         const long before = allocationsSoFar();
@@ -64,6 +98,8 @@ void playSteadily(benchmark::State& state, const Kinds& kinds, const std::string
         framesThatAllocate += allocationsSoFar() > before;
         drawn.draw();
     }
+    if (drawn.game.world.sceneName() != steady.scene) state.SkipWithError("it left the scene while measured");
+    if (steady.scene != scene) state.SetLabel("in " + steady.scene);
     state.counters["frames that allocate"] = static_cast<double>(framesThatAllocate);
 }
 
@@ -123,7 +159,7 @@ void addGameBenchmarks(const Kinds& kinds) {
         })->Iterations(2);
         add("frame/" + scene, [&, scene](benchmark::State& state) {
             playSteadily(state, kinds, scene);
-        })->Iterations(60);
+        })->Iterations(kSteadyFrames);
     }
 }
 

@@ -112,6 +112,17 @@ TEST_F(Animation, AOneShotWritesItsLastValuesAndThenLetsGo) {
     EXPECT_EQ(puppet().pose, 1);
 }
 
+// Clips are bound before they play, and bound again if what they key has been replaced since.
+TEST_F(Animation, AClipKeysWhatIsThereWhenItFirstPlays) {
+    auto& player = loadClips("A: {curves: {'Arm:x': 5}}");
+    object("Arm").destroy();
+    frames(1);
+    Object& arm = world().create("Arm", doll());
+    player.play("A");
+    frames(1);
+    EXPECT_EQ(arm.x(), 5);
+}
+
 TEST_F(Animation, EventsFireOncePerPass) {
     write("marks.yaml",
           "{length: 0.5, events: [{time: 0, call: mark, with: (}, {time: 0.5, call: mark, with: )}]}");

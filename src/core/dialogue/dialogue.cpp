@@ -26,6 +26,12 @@ void imposeEnglishLook(Style& style) {
 
 void Dialogue::onStart() {
     Languagee = ThreeLanguageRule(preferences());
+    // Room for the longest line, so that showing one asks for no memory.
+    std::size_t longest = 0;
+    for (const TextsClass& line : Texts) {
+        longest = std::max(longest, textIn(Languagee, line.Text, line.TextEng, line.TextCh).size());
+    }
+    currentWord.reserve(longest);
     if (!Texts.empty()) poseSpeakers(Texts.front());
     if (!StartByTouch && !ChangeByAnim && !PreventChange) start(Run());
 }

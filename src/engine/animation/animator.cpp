@@ -84,6 +84,7 @@ void Animator::catchUp() {
     activation_ = object().activation();
     cellsInOrder_.clear();
     for (const auto& parameter : controller->parameters) cellsInOrder_.push_back(&cell(parameter.name));
+    for (const Controller::State& state : controller->states) playback_.prepare(state.clip.pointer());
     enter(controller->start, 0, 0);
 }
 

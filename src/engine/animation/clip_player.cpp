@@ -43,6 +43,10 @@ void ClipPlayer::setNormalisedTime(std::string_view name, float share) {
     if (ClipSet::Entry* entry = find(name)) seek(*entry, share);
 }
 
+void ClipPlayer::onCreate() {
+    for (const ClipSet::Entry& entry : clips.entries) playback_.prepare(entry.clip);
+}
+
 void ClipPlayer::onEnable() {
     catchUp();
     if (!std::exchange(chosenWhileOff_, false) && autoplay) playDefault();

@@ -48,6 +48,7 @@ public:
     void setTime(std::string_view name, float seconds);
     void setNormalisedTime(std::string_view name, float share);
 
+    void onCreate() override;
     void onEnable() override;
     void onAnimate() override;
 

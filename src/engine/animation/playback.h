@@ -16,6 +16,8 @@ public:
     // The position is in lengths of the clip. No clip writes nothing.
     void play(const Clip* clip, double position, float speed, float fadeSeconds = 0);
     void stop() { play(nullptr, 0, 1); }
+    // Readies a clip that may play later, so that playing it asks for no memory.
+    void prepare(const Clip* clip) { rig_.prepare(clip); }
     // Fires none of the events that it skips.
     void seek(double position);
     void setSpeed(float speed) { head_.speed = speed; }

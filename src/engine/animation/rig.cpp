@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 namespace gloam {
 
 void Rig::writeNumbers(const Playhead& head) {
@@ -55,21 +57,51 @@ void Rig::blendNumbers(const Playhead& from, const Playhead& to, float share) {
     }
 }
 
+void Rig::prepare(const Clip* clip) {
+    if (!clip || bindings_.contains(clip)) return;
+    Binding binding;
+    binding.prepared = true;
+    for (const Curve& curve : clip->curves) {
+        try {
+            link(binding, curve, channelOf(curve));
+        } catch (const PropertyError&) {
+            return;
+        }
+    }
+    bindings_.emplace(clip, std::move(binding));
+}
+
 Rig::Binding& Rig::bind(const Clip* clip) {
     const auto [entry, isNew] = bindings_.try_emplace(clip);
     Binding& binding = entry->second;
-    if (!isNew || !clip) return binding;
+    bool stale = false;
+    if (binding.prepared) {
+        // What it keys may have been replaced since it was prepared. Then it is bound anew.
+        binding.prepared = false;
+        stale = !isIntact(binding);
+    }
+    if ((!isNew && !stale) || !clip) return binding;
 
+    binding.numbers.clear();
+    binding.steps.clear();
     for (const Curve& curve : clip->curves) {
         try {
-            Channel& channel = channelOf(curve);
-            const bool blends = channel.property.isContinuous() && curve.isNumeric();
-            (blends ? binding.numbers : binding.steps).push_back({&curve, &channel});
+            link(binding, curve, channelOf(curve));
         } catch (const PropertyError& error) {
             complain(*clip, curve, error);
         }
     }
     return binding;
+}
+
+bool Rig::isIntact(const Binding& binding) {
+    const auto exists = [](const Link& link) { return link.channel->property.exists(); };
+    return std::ranges::all_of(binding.numbers, exists) && std::ranges::all_of(binding.steps, exists);
+}
+
+void Rig::link(Binding& binding, const Curve& curve, Channel& channel) const {
+    const bool blends = channel.property.isContinuous() && curve.isNumeric();
+    (blends ? binding.numbers : binding.steps).push_back({&curve, &channel});
 }
 
 Rig::Channel& Rig::channelOf(const Curve& curve) {

@@ -11,10 +11,14 @@
 namespace gloam {
 
 // The properties that clips key on one object and its descendants. Each is looked up once, when a clip
-// that keys it first plays there.
+// that keys it is prepared or first plays there.
 class Rig {
 public:
     explicit Rig(const Component& owner) : owner_(owner) {}
+
+    // Binds a clip before it plays, so that its first play asks for no memory. One that cannot be bound
+    // whole is left to that play, which reports what is wrong.
+    void prepare(const Clip* clip);
 
     void writeNumbers(const Playhead& head);
     // Flags, whole numbers and texts. This runs other components' steps, which may do anything.
@@ -41,9 +45,12 @@ private:
     struct Binding {
         std::vector<Link> numbers;
         std::vector<Link> steps;
+        bool prepared = false;  // and not played since
     };
 
     Binding& bind(const Clip* clip);
+    static bool isIntact(const Binding& binding);  // whatever it keys is still there
+    void link(Binding& binding, const Curve& curve, Channel& channel) const;
     Channel& channelOf(const Curve& curve);
     void complain(const Clip& clip, const Curve& curve, const PropertyError& error) const;
 

@@ -33,6 +33,12 @@ bool AudioSource::playing() const {
     return audio().voiceOf(*this) != nullptr;
 }
 
+Audio::Audio(World& world) : world_(world) {
+    voices_.reserve(64);
+    // Each cue of the catalogue is counted from the start, so that its first play asks for no memory.
+    for (const std::string_view cue : world.pack().cueNames()) timesPlayed_.emplace(cue, 0);
+}
+
 void Audio::playAt(std::string_view cue, Ref<Object> place, CueOptions options) {
     if (cue.empty()) return;
     if (const auto counted = timesPlayed_.find(cue); counted != timesPlayed_.end()) {

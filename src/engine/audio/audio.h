@@ -43,7 +43,7 @@ struct CueOptions {
 // Decides what is sounding, and tells the mixer once a frame. Sound runs in real time.
 class Audio {
 public:
-    explicit Audio(World& world) : world_(world) { voices_.reserve(64); }
+    explicit Audio(World& world);
 
     float masterVolume() const { return masterVolume_; }
     void setMasterVolume(float volume) { masterVolume_ = clamp01(volume); }

@@ -70,6 +70,12 @@ const Cue* Pack::cue(std::string_view name) const {
     return found == cues_.end() ? nullptr : &found->second;
 }
 
+std::vector<std::string_view> Pack::cueNames() const {
+    std::vector<std::string_view> names;
+    for (const auto& [name, cue] : cues_) names.push_back(name);
+    return names;
+}
+
 std::vector<std::string_view> Pack::sceneNames() const {
     std::vector<std::string_view> names;
     for (const auto& [name, file] : scenes_) names.push_back(name);

@@ -42,6 +42,8 @@ public:
     // Higher draws on top. A layer that the pack does not define counts as "Default".
     int layerRank(std::string_view layer) const;
     const Cue* cue(std::string_view name) const;
+    // In no particular order.
+    std::vector<std::string_view> cueNames() const;
 
     // In alphabetical order, which gives each scene its index.
     std::vector<std::string_view> sceneNames() const;

@@ -10,12 +10,12 @@ std::optional<std::string> RecordingPlatform::png(const DrawList& list, Channels
 }
 
 void RecordingPlatform::play(Voice voice, const SoundFile& sound, float, const Settings& settings) {
-    voices[voice] = {sound.name, settings};
+    if (keepsRecords) voices[voice] = {sound.name, settings};
 }
 
 bool RecordingPlatform::writeFile(const std::filesystem::path& file, std::string_view bytes) {
     if (writesFail || (!folder.empty() && replaceFile(file, bytes))) return false;
-    files[file] = bytes;
+    if (keepsRecords) files[file] = bytes;
     return true;
 }
 
@@ -25,7 +25,7 @@ void RecordingPlatform::show(const std::string& placement) {
 }
 
 void RecordingPlatform::note(const std::string& request, const std::string& detail) {
-    requests.push_back(detail.empty() ? request : request + ' ' + detail);
+    if (keepsRecords) requests.push_back(detail.empty() ? request : request + ' ' + detail);
 }
 
 }  // namespace gloam

@@ -26,6 +26,7 @@ public:
     Photographer* photographer = nullptr;  // without one, nothing can be captured
     std::filesystem::path folder;          // if set, files are really written, below it
     bool writesFail = false;
+    bool keepsRecords = true;  // off, it only answers, and keeps nothing of what it was asked
 
     // ---- What it was asked
 
@@ -49,7 +50,9 @@ private:
     std::optional<std::string> png(const DrawList& list, Channels channels) override;
 
     void play(Voice voice, const SoundFile& sound, float fromSeconds, const Settings& settings) override;
-    void change(Voice voice, const Settings& settings) override { voices.at(voice).settings = settings; }
+    void change(Voice voice, const Settings& settings) override {
+        if (keepsRecords) voices.at(voice).settings = settings;
+    }
     void stop(Voice voice) override { voices.erase(voice); }
     void finish(Voice voice) override { voices.erase(voice); }
     void setMasterVolume(float volume) override { masterVolume = volume; }

@@ -65,9 +65,11 @@ void World::settle(Component& component) {
 
 void World::startDue() {
     for (int round = 0; round < kMostRounds && !starting_.empty(); ++round) {
-        // The two lists trade places, so that neither has to ask for memory again.
+        // The two lists trade places, and the one that comes back empty gets as much room, so that
+        // neither has to ask for memory again.
         std::vector<Ref<Component>> batch = std::exchange(startedLast_, {});
         batch.swap(starting_);
+        starting_.reserve(batch.capacity());
         for (const Ref<Component>& due : batch) {
             if (!due || !due->live_ || due->started_) continue;
             Component& component = *due;
