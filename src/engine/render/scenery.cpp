@@ -21,7 +21,7 @@ inline bool Scenery::Frustum::overlaps(const Bounds& box) const {
 }
 
 void Scenery::add(Renderer& renderer) {
-    renderers_.push_back({renderer, renderer.rank(), {}});
+    renderers_.push_back({&renderer, renderer.rank(), {}});
 }
 
 Ref<Camera> Scenery::mainCamera() const {
@@ -64,7 +64,7 @@ DrawList Scenery::photograph(const Camera& camera, PixelSize size) {
 std::vector<const ImageFile*> Scenery::spriteImages() const {
     std::vector<const ImageFile*> images;
     for (const Entry& entry : renderers_) {
-        const auto* sprite = dynamic_cast<const Sprite*>(entry.renderer.pointer());
+        const auto* sprite = dynamic_cast<const Sprite*>(entry.renderer);
         if (sprite && sprite->image) images.push_back(sprite->image.pointer());
     }
     return images;
@@ -80,26 +80,23 @@ void Scenery::survey() {
     Renderer::Rank previous{.layer = std::numeric_limits<int>::min()};
     for (Entry& entry : renderers_) {
         measure(entry);
-        Renderer* renderer = entry.renderer.pointer();
-        tidy = tidy && renderer && previous < entry.rank;
+        tidy = tidy && previous < entry.rank;
         previous = entry.rank;
         const auto sees = [&](const Frustum& view) { return view.overlaps(entry.bounds); };
         entry.visible = entry.live && std::ranges::any_of(views_, sees);
-        if (renderer && renderer->visible_ != entry.visible) changed_.push_back(renderer);
+        if (entry.renderer->visible_ != entry.visible) changed_.push_back(entry.renderer);
     }
     if (!tidy) sortRenderers();
 }
 
 inline void Scenery::measure(Entry& entry) {
-    Renderer* renderer = entry.renderer.pointer();
-    entry.live = renderer && renderer->live();
+    entry.live = entry.renderer->live();
     if (!entry.live) return;
-    entry.rank = renderer->rank();
-    entry.bounds = renderer->bounds();
+    entry.rank = entry.renderer->rank();
+    entry.bounds = entry.renderer->bounds();
 }
 
 void Scenery::sortRenderers() {
-    std::erase_if(renderers_, [](const Entry& entry) { return !entry.renderer; });
     std::ranges::sort(renderers_, std::less(), &Entry::rank);
 }
 

@@ -17,6 +17,10 @@ public:
     explicit Scenery(World& world) : world_(world) {}
 
     void add(Renderer& renderer);
+    // Lets go of the renderers that are `leaving`, just before the world frees them.
+    void forget(const auto& leaving) {
+        std::erase_if(renderers_, [&](const Entry& entry) { return leaving(entry.renderer); });
+    }
     void add(Camera& camera) { cameras_.push_back(&camera); }
     void remove(Camera& camera) { std::erase(cameras_, &camera); }
 
@@ -44,7 +48,7 @@ private:
         std::array<Vec4, 3> reach;
     };
     struct Entry {
-        Ref<Renderer> renderer;
+        Renderer* renderer;  // the world has the scenery forget it before freeing it
         Renderer::Rank rank;
         Bounds bounds;
         bool live = false;
