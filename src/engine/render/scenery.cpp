@@ -1,6 +1,7 @@
 #include "engine/render/scenery.h"
 
 #include <limits>
+#include <new>
 
 #include "engine/platform/screen.h"
 #include "engine/world/world.h"
@@ -93,7 +94,9 @@ inline void Scenery::measure(Entry& entry) {
     entry.live = entry.renderer->live();
     if (!entry.live) return;
     entry.rank = entry.renderer->rank();
-    entry.bounds = entry.renderer->bounds();
+    // Made where it is kept: a copy would read the result back before the renderer's stores of it have
+    // landed, and wait for them at every renderer.
+    new (&entry.bounds) Bounds(entry.renderer->bounds());
 }
 
 void Scenery::sortRenderers() {
