@@ -10,15 +10,18 @@ namespace gloam {
 
 Scenery::Frustum::Frustum(const Mat4& projection) {
     const Mat4 rows = glm::transpose(projection);
-    sides = glm::transpose(Mat4(rows[3] + rows[0], rows[3] - rows[0], rows[3] + rows[1], rows[3] - rows[1]));
-    for (int axis = 0; axis < 3; ++axis) reach[axis] = glm::abs(sides[axis]);
+    const Mat4 planes =
+        glm::transpose(Mat4(rows[3] + rows[0], rows[3] - rows[0], rows[3] + rows[1], rows[3] - rows[1]));
+    const auto each = [](Vec4 side) { return Sides{side.x, side.y, side.z, side.w}; };
+    for (int axis = 0; axis < 4; ++axis) sides[axis] = each(planes[axis]);
+    for (int axis = 0; axis < 3; ++axis) reach[axis] = each(glm::abs(planes[axis]));
 }
 
 inline bool Scenery::Frustum::overlaps(const Bounds& box) const {
-    const Vec4 inside = sides[0] * box.center.x + sides[1] * box.center.y + sides[2] * box.center.z +
-                        sides[3] + reach[0] * box.halfSize.x + reach[1] * box.halfSize.y +
-                        reach[2] * box.halfSize.z;
-    return (inside.x >= 0) & (inside.y >= 0) & (inside.z >= 0) & (inside.w >= 0);
+    const Sides inside = sides[0] * box.center.x + sides[1] * box.center.y + sides[2] * box.center.z +
+                         sides[3] + reach[0] * box.halfSize.x + reach[1] * box.halfSize.y +
+                         reach[2] * box.halfSize.z;
+    return (inside[0] >= 0) & (inside[1] >= 0) & (inside[2] >= 0) & (inside[3] >= 0);
 }
 
 void Scenery::add(Renderer& renderer) {

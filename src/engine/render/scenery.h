@@ -41,11 +41,14 @@ public:
 private:
     // The four sides of a view, as planes that face inwards.
     struct Frustum {
+        // A number for each side, which the processor works out all at once.
+        using Sides = float __attribute__((vector_size(4 * sizeof(float))));
+
         explicit Frustum(const Mat4& projection);
         bool overlaps(const Bounds& box) const;
 
-        Mat4 sides;  // a row each, so that all four are tested at once
-        std::array<Vec4, 3> reach;
+        std::array<Sides, 4> sides;  // the sides' x, y, z and w
+        std::array<Sides, 3> reach;
     };
     struct Entry {
         Renderer* renderer;  // the world has the scenery forget it before freeing it
