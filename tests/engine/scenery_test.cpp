@@ -87,6 +87,31 @@ TEST_F(Cameras, RenderersDrawByLayerOrderDistanceAndThenAsListed) {
     EXPECT_EQ(drawn(), "cdefa");
 }
 
+TEST_F(Cameras, ARendererIsDrawnUntilItGoesWhicheverWayItGoes) {
+    writeScene("Next",
+               "[{name: Cam, components: {Camera: {}}}, {name: N, components: {TextMesh: {text: n}}}]");
+    load(R"(
+      - {name: Cam, components: {Camera: {}}}
+      - {name: A, components: {TextMesh: {text: a}}}
+      - {name: B, components: {TextMesh: {text: b}, Sprite: {}}}
+      - {name: C, children: [{name: D, components: {TextMesh: {text: d}}}]}
+      - {name: E, components: {TextMesh: {text: e}}}
+      - {name: K, components: {TextMesh: {text: k}}})");
+    const auto drawn = [&] {
+        frames();
+        return replaceAll(world().drawList().allText(), "\n", "");
+    };
+    object("A").destroy();
+    get<TextMesh>("B").remove();
+    object("C").destroy();
+    object("K").keepAcrossScenes();
+    EXPECT_EQ(drawn(), "abdek") << "they go at the end of the frame";
+    EXPECT_EQ(drawn(), "ek");
+    EXPECT_EQ(world().drawList().items.size(), 3) << "B's sprite stays";
+    world().enterScene("Next");
+    EXPECT_EQ(drawn(), "kn");
+}
+
 TEST_F(Cameras, ASpriteIsDrawnAroundItsPivotWithItsColourClamped) {
     writePicture("art/plank.svg", 200, 100);
     load(R"(

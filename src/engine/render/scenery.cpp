@@ -1,6 +1,7 @@
 #include "engine/render/scenery.h"
 
 #include <limits>
+#include <new>
 
 #include "engine/platform/screen.h"
 #include "engine/world/world.h"
@@ -9,19 +10,22 @@ namespace gloam {
 
 Scenery::Frustum::Frustum(const Mat4& projection) {
     const Mat4 rows = glm::transpose(projection);
-    sides = glm::transpose(Mat4(rows[3] + rows[0], rows[3] - rows[0], rows[3] + rows[1], rows[3] - rows[1]));
-    for (int axis = 0; axis < 3; ++axis) reach[axis] = glm::abs(sides[axis]);
+    const Mat4 planes =
+        glm::transpose(Mat4(rows[3] + rows[0], rows[3] - rows[0], rows[3] + rows[1], rows[3] - rows[1]));
+    const auto each = [](Vec4 side) { return Sides{side.x, side.y, side.z, side.w}; };
+    for (int axis = 0; axis < 4; ++axis) sides[axis] = each(planes[axis]);
+    for (int axis = 0; axis < 3; ++axis) reach[axis] = each(glm::abs(planes[axis]));
 }
 
 inline bool Scenery::Frustum::overlaps(const Bounds& box) const {
-    const Vec4 inside = sides[0] * box.center.x + sides[1] * box.center.y + sides[2] * box.center.z +
-                        sides[3] + reach[0] * box.halfSize.x + reach[1] * box.halfSize.y +
-                        reach[2] * box.halfSize.z;
-    return (inside.x >= 0) & (inside.y >= 0) & (inside.z >= 0) & (inside.w >= 0);
+    const Sides inside = sides[0] * box.center.x + sides[1] * box.center.y + sides[2] * box.center.z +
+                         sides[3] + reach[0] * box.halfSize.x + reach[1] * box.halfSize.y +
+                         reach[2] * box.halfSize.z;
+    return (inside[0] >= 0) & (inside[1] >= 0) & (inside[2] >= 0) & (inside[3] >= 0);
 }
 
 void Scenery::add(Renderer& renderer) {
-    renderers_.push_back({renderer, renderer.rank(), {}});
+    renderers_.push_back({&renderer, renderer.rank(), {}});
 }
 
 Ref<Camera> Scenery::mainCamera() const {
@@ -64,7 +68,7 @@ DrawList Scenery::photograph(const Camera& camera, PixelSize size) {
 std::vector<const ImageFile*> Scenery::spriteImages() const {
     std::vector<const ImageFile*> images;
     for (const Entry& entry : renderers_) {
-        const auto* sprite = dynamic_cast<const Sprite*>(entry.renderer.pointer());
+        const auto* sprite = dynamic_cast<const Sprite*>(entry.renderer);
         if (sprite && sprite->image) images.push_back(sprite->image.pointer());
     }
     return images;
@@ -80,26 +84,25 @@ void Scenery::survey() {
     Renderer::Rank previous{.layer = std::numeric_limits<int>::min()};
     for (Entry& entry : renderers_) {
         measure(entry);
-        Renderer* renderer = entry.renderer.pointer();
-        tidy = tidy && renderer && previous < entry.rank;
+        tidy = tidy && previous < entry.rank;
         previous = entry.rank;
         const auto sees = [&](const Frustum& view) { return view.overlaps(entry.bounds); };
         entry.visible = entry.live && std::ranges::any_of(views_, sees);
-        if (renderer && renderer->visible_ != entry.visible) changed_.push_back(renderer);
+        if (entry.renderer->visible_ != entry.visible) changed_.push_back(entry.renderer);
     }
     if (!tidy) sortRenderers();
 }
 
 inline void Scenery::measure(Entry& entry) {
-    Renderer* renderer = entry.renderer.pointer();
-    entry.live = renderer && renderer->live();
+    entry.live = entry.renderer->live();
     if (!entry.live) return;
-    entry.rank = renderer->rank();
-    entry.bounds = renderer->bounds();
+    entry.rank = entry.renderer->rank();
+    // Made where it is kept: a copy would read the result back before the renderer's stores of it have
+    // landed, and wait for them at every renderer.
+    new (&entry.bounds) Bounds(entry.renderer->bounds());
 }
 
 void Scenery::sortRenderers() {
-    std::erase_if(renderers_, [](const Entry& entry) { return !entry.renderer; });
     std::ranges::sort(renderers_, std::less(), &Entry::rank);
 }
 

@@ -17,6 +17,10 @@ public:
     explicit Scenery(World& world) : world_(world) {}
 
     void add(Renderer& renderer);
+    // Lets go of the renderers that are `leaving`, just before the world frees them.
+    void forget(const auto& leaving) {
+        std::erase_if(renderers_, [&](const Entry& entry) { return leaving(entry.renderer); });
+    }
     void add(Camera& camera) { cameras_.push_back(&camera); }
     void remove(Camera& camera) { std::erase(cameras_, &camera); }
 
@@ -37,14 +41,17 @@ public:
 private:
     // The four sides of a view, as planes that face inwards.
     struct Frustum {
+        // A number for each side, which the processor works out all at once.
+        using Sides = float __attribute__((vector_size(4 * sizeof(float))));
+
         explicit Frustum(const Mat4& projection);
         bool overlaps(const Bounds& box) const;
 
-        Mat4 sides;  // a row each, so that all four are tested at once
-        std::array<Vec4, 3> reach;
+        std::array<Sides, 4> sides;  // the sides' x, y, z and w
+        std::array<Sides, 3> reach;
     };
     struct Entry {
-        Ref<Renderer> renderer;
+        Renderer* renderer;  // the world has the scenery forget it before freeing it
         Renderer::Rank rank;
         Bounds bounds;
         bool live = false;

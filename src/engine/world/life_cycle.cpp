@@ -4,6 +4,8 @@
 // plain pointers across calls into components.
 #include "engine/world/world.h"
 
+#include "engine/render/scenery.h"
+
 namespace gloam {
 namespace {
 
@@ -130,6 +132,7 @@ void World::freeRetired() {
     const auto retired = [](const auto& thing) { return thing->leaving_; };
     for (auto& components : stepping_) std::erase_if(components, retired);
     scheduler_.forgetOwners(retired);
+    scenery_->forget(retired);
     byName_.removeIf(retired);
     byTag_.removeIf(retired);
     for (const auto& object : objects_) {
