@@ -78,6 +78,18 @@ TEST_F(Routines, OneStartedInAFrameStepDoesNotResumeInThatFrame) {
     EXPECT_EQ(framesUntilDone(), 2);
 }
 
+TEST_F(Routines, TheEndOfTheFrameMayBeAwaitedAfterAnotherWaitOrAgain) {
+    a->start(inTurn(a->after(nextFrame(), "one"), a->after(endOfFrame(), "two")));
+    frames();
+    EXPECT_THAT(noted({"one", "two"}), ElementsAre("A one", "A two"));
+
+    a->start(inTurn(a->after(endOfFrame(), "one"), a->after(endOfFrame(), "two")));
+    frames();
+    EXPECT_THAT(noted({"one", "two"}), ElementsAre("A one"));
+    frames();
+    EXPECT_THAT(noted({"one", "two"}), ElementsAre("A two"));
+}
+
 TEST_F(Routines, AConditionIsTestedAtOnceAndThenAtItsInterval) {
     a->peer = b;
     a->start(awaitNumber(0.5f));

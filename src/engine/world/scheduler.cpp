@@ -50,6 +50,8 @@ inline bool Scheduler::due(const Running& running, bool endOfFrame) const {
 }
 
 void Scheduler::resume(bool endOfFrame) {
+    if (endOfFrame && !endOfFrameDue_) return;  // the pass would find nothing due
+    if (endOfFrame) endOfFrameDue_ = false;
     std::ranges::move(begun_, std::back_inserter(running_));
     begun_.clear();
 
@@ -79,6 +81,7 @@ void Scheduler::advance(Running& running) {
         return;
     }
     running.until = state.wait.until;
+    if (running.until == Wait::Until::EndOfFrame) endOfFrameDue_ = true;
     running.wakeFrame = clock_.frameCount() + 1;
     running.wakeTime = running.until == Wait::Until::RealTime ? clock_.realNow() : clock_.now();
     if (state.wait.seconds > 0) running.wakeTime += state.wait.seconds;

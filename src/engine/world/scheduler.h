@@ -55,6 +55,7 @@ private:
     std::vector<Running> running_;
     std::vector<Running> begun_;  // kept apart, so that running_ never grows under a resumed routine
     std::uint64_t deactivations_ = 0;
+    bool endOfFrameDue_ = false;  // some routine has waited for the end of the frame since the last such pass
 };
 
 }  // namespace gloam
