@@ -65,6 +65,8 @@ public:
 
     explicit operator bool() const { return target() != nullptr; }
     bool is(const Referable& other) const { return target() == &other; }
+    // Was set, and what it referred to has since been destroyed.
+    bool lost() const { return anchor_ && !anchor_->target; }
 
 protected:
     Referable* target() const { return anchor_ ? anchor_->target : nullptr; }

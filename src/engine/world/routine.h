@@ -2,7 +2,6 @@
 
 #include <coroutine>
 #include <exception>
-#include <optional>
 #include <type_traits>
 #include <utility>
 
@@ -14,10 +13,18 @@ namespace gloam {
 struct Wait {
     enum class Until { ScaledTime, RealTime, EndOfFrame };
 
+    // A condition, kept by the awaiter that the routine is suspended on.
+    class Check {
+    public:
+        virtual bool holds() = 0;
+
+    protected:
+        ~Check() = default;
+    };
+
     Until until = Until::ScaledTime;
     float seconds = 0;
-    bool (*holds)(void* condition) = nullptr;  // if set, the wait starts over for as long as this fails
-    void* condition = nullptr;
+    Check* check = nullptr;  // if set, the wait starts over for as long as this fails
 };
 
 // Behaviour that takes time: a coroutine that does nothing until a component start()s it or another
@@ -36,22 +43,28 @@ public:
         // g++ 12 deduces a reference type for a method's object, even from `const Subject&`.
         template <class Subject>
         requires std::derived_from<std::remove_cvref_t<Subject>, Referable>
-        explicit promise_type(const Subject& self, const auto&...) : subject(AnyRef(&self)) {}
+        explicit promise_type(const Subject& self, const auto&...) : subject(&self) {}
 
-        std::optional<AnyRef> subject;
-
-        // Routines that await one another form a chain. The outermost keeps the state of the whole.
-        promise_type* outermost = this;
+        // Routines that await one another form a chain. The outermost keeps the state of the whole, and is
+        // found by following the callers. Kept small, so that the frame of a short routine that resumes every
+        // frame fills no more than two cache lines.
         Handle innermost = Handle::from_promise(*this);
-        Handle caller;
         Wait wait;
+        Handle caller;
+        AnyRef subject;  // stops the routine once lost
         std::exception_ptr failure;
+
+        promise_type& outermost() {
+            promise_type* link = this;
+            while (link->caller) link = &link->caller.promise();
+            return *link;
+        }
 
         struct ReturnToCaller : std::suspend_always {
             std::coroutine_handle<> await_suspend(Handle finished) const noexcept {
-                const promise_type& self = finished.promise();
+                promise_type& self = finished.promise();
                 if (!self.caller) return std::noop_coroutine();
-                return self.outermost->innermost = self.caller;
+                return self.outermost().innermost = self.caller;
             }
         };
 
@@ -77,8 +90,7 @@ public:
     Handle await_suspend(Handle caller) const {
         promise_type& self = handle_.promise();
         self.caller = caller;
-        self.outermost = caller.promise().outermost;
-        return self.outermost->innermost = handle_;
+        return self.outermost().innermost = handle_;
     }
     void await_resume() const { rethrowFailure(); }
 
@@ -99,7 +111,7 @@ class [[nodiscard]] Pause : public std::suspend_always {
 public:
     Pause(Wait::Until until, float seconds) : until_(until), seconds_(seconds) {}
     void await_suspend(Routine::Handle routine) const {
-        routine.promise().outermost->wait = {until_, seconds_};
+        routine.promise().outermost().wait = {until_, seconds_};
     }
 
 private:
@@ -138,21 +150,21 @@ private:
 // `co_await until(condition, every(0.1f))` goes on at once if the condition holds, and otherwise at the
 // first poll that finds it true. Without an interval it polls every frame.
 template <class Condition>
-class [[nodiscard]] until {
+class [[nodiscard]] until final : Wait::Check {
     static_assert(std::is_trivially_destructible_v<Condition>, "capture only `this` and references");
 
 public:
     explicit until(Condition condition, every interval = every(0))
         : condition_(condition), interval_(interval) {}
 
-    bool await_ready() { return holds(this); }
+    bool await_ready() { return holds(); }
     void await_suspend(Routine::Handle routine) {
-        routine.promise().outermost->wait = {Wait::Until::ScaledTime, interval_.seconds(), holds, this};
+        routine.promise().outermost().wait = {Wait::Until::ScaledTime, interval_.seconds(), this};
     }
     void await_resume() const {}
 
 private:
-    static bool holds(void* self) { return static_cast<bool>(static_cast<until*>(self)->condition_()); }
+    bool holds() override { return static_cast<bool>(condition_()); }
 
     Condition condition_;
     every interval_;

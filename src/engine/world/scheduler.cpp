@@ -17,8 +17,8 @@ void Scheduler::start(Component& owner, Routine routine) {
                     .activation = owner.object().activation(),
                     .activeAt = deactivations_ - 1};  // so that the first look at the object is not skipped
     // A routine of the owner's own stops with the owner anyway, and need not look up its subject each turn.
-    std::optional<AnyRef>& subject = running.routine.handle_.promise().subject;
-    if (subject && subject->is(owner)) subject.reset();
+    AnyRef& subject = running.routine.handle_.promise().subject;
+    if (subject.is(owner)) subject = {};
     advance(running);
     if (running.routine.handle_) begun_.push_back(std::move(running));
 }
@@ -37,7 +37,7 @@ bool Scheduler::stopped(Running& running) const {
         running.activeAt = deactivations_;
     }
     for (auto link = running.routine.handle_.promise().innermost; link; link = link.promise().caller) {
-        if (link.promise().subject && !*link.promise().subject) return true;
+        if (link.promise().subject.lost()) return true;
     }
     return false;
 }
@@ -72,7 +72,7 @@ void Scheduler::resume(bool endOfFrame) {
 void Scheduler::advance(Running& running) {
     Routine::promise_type& state = running.routine.handle_.promise();
     const bool sound = world_.guard(*running.owner, [&] {
-        if (state.wait.holds && !state.wait.holds(state.wait.condition)) return;
+        if (state.wait.check && !state.wait.check->holds()) return;
         state.innermost.resume();
         running.routine.rethrowFailure();
     });
