@@ -1,41 +1,49 @@
 #include "engine/base/pooled.h"
 
 #include <array>
-#include <new>
 #include <utility>
 
 namespace gloam {
 namespace {
 
-#ifndef __SANITIZE_ADDRESS__
-constexpr std::size_t kCacheLine = 64;
-
 // Blocks of each multiple of 16 bytes, carved from chunks of their own and reused once freed. Sizes are not
 // rounded further, so a sprite of 160 bytes takes 160 and not 192, and a block whose size is a multiple of 64
 // bytes starts a cache line.
-class SizePools {
-public:
-    void* allocate(std::size_t size) {
-        const std::size_t index = (size - 1) / kGrain;  // 0 wraps around, to the system
-        if (index >= kSizes) return ::operator new(size);
-        if (!free_[index]) refill(index);
-        return std::exchange(free_[index], free_[index]->next);
-    }
-
-    void deallocate(void* memory, std::size_t size) {
-        const std::size_t index = (size - 1) / kGrain;
-        if (index >= kSizes) return ::operator delete(memory);
-        free_[index] = new (memory) Free{free_[index]};
-    }
-
+class SizePools final : public std::pmr::memory_resource {
 private:
     static constexpr std::size_t kGrain = 16;
     static constexpr std::size_t kSizes = 32;  // up to 512 bytes
     static constexpr std::size_t kChunk = 64 * 1024;
+    static constexpr std::size_t kCacheLine = 64;
 
     struct Free {
         Free* next;
     };
+
+    // The pool for a block, or kSizes for the system. A block is aligned to 16 bytes, and to any alignment
+    // up to a cache line that its size is a multiple of.
+    static std::size_t poolOf(std::size_t size, std::size_t alignment) {
+        const std::size_t index = (size - 1) / kGrain;  // 0 wraps around, to the system
+        const bool aligned = alignment <= kGrain || (alignment <= kCacheLine && size % alignment == 0);
+        return index < kSizes && aligned ? index : kSizes;
+    }
+
+    void* do_allocate(std::size_t size, std::size_t alignment) override {
+        const std::size_t index = poolOf(size, alignment);
+        if (index == kSizes) return ::operator new(size, std::align_val_t(alignment));
+        if (!free_[index]) refill(index);
+        return std::exchange(free_[index], free_[index]->next);
+    }
+
+    void do_deallocate(void* memory, std::size_t size, std::size_t alignment) override {
+        const std::size_t index = poolOf(size, alignment);
+        if (index == kSizes) return ::operator delete(memory, size, std::align_val_t(alignment));
+        free_[index] = new (memory) Free{free_[index]};
+    }
+
+    bool do_is_equal(const std::pmr::memory_resource& other) const noexcept override {
+        return this == &other;
+    }
 
     // Listed so that the chunk is handed out from its start onwards.
     void refill(std::size_t index) {
@@ -50,50 +58,32 @@ private:
     std::array<Free*, kSizes> free_{};
 };
 
-// Never destroyed, so that what is freed late in the program's exit still has somewhere to go.
-constinit SizePools sizePools;
-#endif
-
 }  // namespace
 
 std::pmr::memory_resource& pooledMemory() {
 #ifdef __SANITIZE_ADDRESS__
     return *std::pmr::new_delete_resource();  // a pool would hide a use after free
 #else
-    static std::pmr::unsynchronized_pool_resource bySize;
-    return bySize;
+    // Never destroyed, so that what is freed late in the program's exit still has somewhere to go.
+    static auto* const pools = new SizePools;
+    return *pools;
 #endif
 }
 
 void* Pooled::operator new(std::size_t size) {
-#ifdef __SANITIZE_ADDRESS__
-    return ::operator new(size);
-#else
-    return sizePools.allocate(size);
-#endif
+    return pooledMemory().allocate(size);
 }
 
 void Pooled::operator delete(void* memory, std::size_t size) {
-#ifdef __SANITIZE_ADDRESS__
-    ::operator delete(memory, size);
-#else
-    sizePools.deallocate(memory, size);
-#endif
+    pooledMemory().deallocate(memory, size);
 }
 
-// The size of an aligned class is a multiple of its alignment, so a block of that size is aligned too.
 void* Pooled::operator new(std::size_t size, std::align_val_t alignment) {
-#ifndef __SANITIZE_ADDRESS__
-    if (static_cast<std::size_t>(alignment) <= kCacheLine) return sizePools.allocate(size);
-#endif
-    return ::operator new(size, alignment);
+    return pooledMemory().allocate(size, static_cast<std::size_t>(alignment));
 }
 
 void Pooled::operator delete(void* memory, std::size_t size, std::align_val_t alignment) {
-#ifndef __SANITIZE_ADDRESS__
-    if (static_cast<std::size_t>(alignment) <= kCacheLine) return sizePools.deallocate(memory, size);
-#endif
-    ::operator delete(memory, size, alignment);
+    pooledMemory().deallocate(memory, size, static_cast<std::size_t>(alignment));
 }
 
 }  // namespace gloam

@@ -16,7 +16,7 @@ struct Pooled {
     static void operator delete(void* memory, std::size_t size, std::align_val_t alignment);
 };
 
-// The same memory, for containers that come and go often, such as a list made during a step.
+// The same pools, for containers that come and go often, such as a list made during a step.
 std::pmr::memory_resource& pooledMemory();
 
 }  // namespace gloam
