@@ -1,5 +1,7 @@
 #include "components/particles/spawners.h"
 
+#include "core/idioms/count_up.h"
+
 namespace gloam {
 
 Routine DropMaker::drip() {
@@ -36,7 +38,7 @@ Routine FallRigidBodyChecker::shatter() {
 
 void PlayAnimIfColide::onTriggerEnter(Object& other) {
     if (other.tag() != ObjectTag) return;
-    HitTimes = truncated(HitTimes + 1.0);
+    countUp(HitTimes);
     if (MoreThanOneCollision && HitTimes < MaxHits) return;
     audio().play(AudioName);
     if (const auto player = get<ClipPlayer>()) player->play(AnimName);

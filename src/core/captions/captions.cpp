@@ -1,5 +1,6 @@
 #include "core/captions/captions.h"
 
+#include "core/idioms/count_up.h"
 #include "core/idioms/virtual_screen.h"
 #include "core/language/rules.h"
 
@@ -25,7 +26,7 @@ void TextStatic::onGui(Gui& gui) {
 
 Routine ShowTime::count() {
     while (true) {
-        Second = truncated(Second + 1.0);
+        countUp(Second);
         co_await seconds(1);
     }
 }

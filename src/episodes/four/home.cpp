@@ -1,6 +1,7 @@
 #include "episodes/four/home.h"
 
 #include "components/fades/level_exits.h"
+#include "core/idioms/count_up.h"
 #include "core/idioms/hand_off.h"
 #include "core/idioms/staging.h"
 
@@ -8,8 +9,7 @@ namespace gloam {
 
 void CheckLister::onDisable() {
     if (!OutChecker) return;
-    int& done = OutChecker->get<OutOfHome>()->CheckList;
-    done = truncated(done + 1.0);
+    countUp(OutChecker->get<OutOfHome>()->CheckList);
 }
 
 Routine OutOfHome::letOutWhenDone() {

@@ -1,5 +1,6 @@
 #include "episodes/two/house_doors.h"
 
+#include "core/idioms/count_up.h"
 #include "core/idioms/hand_off.h"
 #include "core/idioms/staging.h"
 #include "core/objects/tappable.h"
@@ -21,8 +22,7 @@ Routine ifTouchHomeDoor::openWhenReached() {
 
 void ifTouchKnife::onTap() {
     if (once) return;
-    int& tapped = Checker->get<ifTouchJinDead>()->Checkeds;
-    tapped = truncated(tapped + 1.0);
+    countUp(Checker->get<ifTouchJinDead>()->Checkeds);
     once = true;
 }
 

@@ -1,5 +1,6 @@
 #include "mechanics/devil_tap/pop_ups.h"
 
+#include "core/idioms/count_up.h"
 #include "mechanics/devil_tap/round.h"
 
 namespace gloam {
@@ -24,15 +25,14 @@ void PopUp::die(const Template& remains) {
 }
 
 void ifTouchScaryJin::onTap() {
-    int& kills = tally(world()).JinKilled;
-    kills = truncated(kills + 1.0);
+    countUp(tally(world()).JinKilled);
     die(JinDead);
 }
 
 void ifTouchGoodGhost::onTap() {
     HealthController& player = tally(world());
     player.Health += HurtAmount;
-    player.GhostKilled = truncated(player.GhostKilled + 1.0);
+    countUp(player.GhostKilled);
     die(GhostDead);
 }
 

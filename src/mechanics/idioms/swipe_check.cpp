@@ -1,11 +1,13 @@
 #include "mechanics/idioms/swipe_check.h"
 
+#include "core/idioms/count_up.h"
+
 namespace gloam {
 
 std::optional<int> SwipeCheck::step(const Input& input, const Screen& screen, bool vertical) {
     constexpr int kTooManyFrames = 150;
 
-    if (input.held()) Timer = truncated(Timer + 1.0);
+    if (input.held()) countUp(Timer);
     if (input.pressed()) MouseDownPos = input.pointer();
     if (!input.released()) return {};
 

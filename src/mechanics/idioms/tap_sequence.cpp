@@ -1,11 +1,13 @@
 #include "mechanics/idioms/tap_sequence.h"
 
+#include "core/idioms/count_up.h"
+
 namespace gloam {
 
 void TapSequence::onTap() {
     if (finished) return;
     soundTap();
-    Taps = truncated(Taps + 1.0);
+    countUp(Taps);
     timer = 0;
     again = true;
     if (Taps == MaxTaps) start(actUnlessSpoiled());

@@ -1,6 +1,7 @@
 #include "mechanics/range/gun_range.h"
 
 #include "components/idioms/delayed_button_action.h"
+#include "core/idioms/count_up.h"
 #include "core/idioms/staging.h"
 #include "core/language/persian_fix.h"
 #include "core/language/rules.h"
@@ -18,12 +19,12 @@ constexpr int kEmptyGunPose = 99;
 }  // namespace
 
 void GunRange::Statics::killCreature(Object& creature) {
-    if (retire(creature)) Score = truncated(1.0 * Score + kPointsForCreature);
+    if (retire(creature)) countUp(Score, kPointsForCreature);
 }
 
 void GunRange::Statics::openCrate(Object& crate) {
     crate.get<ClipPlayer>()->play("TargetDestroy");
-    if (retire(crate) && !Unlimited) Bullet = truncated(1.0 * Bullet + kBulletsInCrate);
+    if (retire(crate) && !Unlimited) countUp(Bullet, kBulletsInCrate);
 }
 
 bool GunRange::Statics::retire(Object& prize) {
