@@ -1,5 +1,7 @@
 #include "components/poses/clip_controls.h"
 
+#include "core/idioms/count_up.h"
+
 namespace gloam {
 
 void PlayObjectAnimation::onEnable() {
@@ -16,18 +18,19 @@ void changeAnimatorSpeed::AnimationSpeed(float AnimSpeed) {
 }
 
 void LoopBreaker::ChangeAnimaToOnce(const std::string& AnimationName) {
-    Times = truncated(Times + 1.0);
+    countUp(Times);
     AfterTimes = random().whole(MinTimes, MaxTimes);
-    if (Times <= AfterTimes) return;
-    breakTo(AnimationName);
-    Times = 0;
+    if (Times > AfterTimes) {
+        crossFadeToOnce(AnimationName);
+        Times = 0;
+    }
 }
 
-void ChangeAnimByAnim::breakTo(const std::string& name) {
-    if (const auto player = get<ClipPlayer>()) player->crossFade(name, 0.5f);
+void ChangeAnimByAnim::crossFade(const std::string& clip) const {
+    if (const auto player = get<ClipPlayer>()) player->crossFade(clip, 0.5f);
 }
 
-void ChangeAnimByAnimator::fadeTo(const std::string& state, float normalisedDuration) const {
+void ChangeAnimByAnimator::crossFade(const std::string& state, float normalisedDuration) const {
     constexpr float kHalfwayIn = 0.5f;
     if (const auto animator = get<Animator>()) animator->crossFade(state, normalisedDuration, kHalfwayIn);
 }

@@ -46,32 +46,37 @@ public:
     int MaxTimes = 5;
     int AfterTimes = 0;  // the number to exceed, drawn afresh every round
     GLOAM_FIELDS(Times, MinTimes, MaxTimes, AfterTimes)
-    GLOAM_METHODS(ChangeAnimaToOnce, ChangeAnimToLoop)
 
+    // Counts a round of the loop, and after enough of them cross-fades to the one-off clip.
     void ChangeAnimaToOnce(const std::string& AnimationName);
-    virtual void ChangeAnimToLoop(const std::string& AnimationName) = 0;
 
 private:
-    virtual void breakTo(const std::string& name) = 0;
+    virtual void crossFadeToOnce(const std::string& name) = 0;
 };
 
-// Breaks up the loop of a clip player.
+// Breaks up the loop of a clip player. Both ways it cross-fades over 0.5 s.
 class ChangeAnimByAnim final : public LoopBreaker {
 public:
-    void ChangeAnimToLoop(const std::string& AnimationName) override { breakTo(AnimationName); }
+    GLOAM_METHODS(ChangeAnimaToOnce, ChangeAnimToLoop)
+
+    void ChangeAnimToLoop(const std::string& AnimationName) { crossFade(AnimationName); }
 
 private:
-    void breakTo(const std::string& name) override;
+    void crossFadeToOnce(const std::string& name) override { crossFade(name); }
+    void crossFade(const std::string& clip) const;
 };
 
-// Breaks up the loop of an animator.
+// Breaks up the loop of an animator. Its cross-fades last a share of the state they go to, and start it
+// halfway in.
 class ChangeAnimByAnimator final : public LoopBreaker {
 public:
-    void ChangeAnimToLoop(const std::string& AnimationName) override { fadeTo(AnimationName, 0.9f); }
+    GLOAM_METHODS(ChangeAnimaToOnce, ChangeAnimToLoop)
+
+    void ChangeAnimToLoop(const std::string& AnimationName) { crossFade(AnimationName, 0.9f); }
 
 private:
-    void breakTo(const std::string& name) override { fadeTo(name, 0.5f); }
-    void fadeTo(const std::string& state, float normalisedDuration) const;
+    void crossFadeToOnce(const std::string& name) override { crossFade(name, 0.5f); }
+    void crossFade(const std::string& state, float normalisedDuration) const;
 };
 
 // Sends Sina's downward look back to one of its frames, which holds him in it.
