@@ -5,24 +5,27 @@
 namespace gloam {
 
 void CaptionChain::beginNext() {
-    if (!currentWord.empty() || tongue() == Tongue::None || begun_ >= captionCount()) return;
-    currentWord = caption(begun_++, tongue() == Tongue::English);
+    const auto next = static_cast<std::size_t>(j + 1);
+    if (!currentWord.empty() || tongue() == Tongue::None || next >= captionCount()) return;
+    ++j;
+    currentWord = caption(next, tongue() == Tongue::English);
     start(text());
 }
 
 Routine CaptionChain::text() {
-    const unsigned round = round_;
-    while (round == round_ && textAlpha < 1) {
+    const unsigned rewinds = rewinds_;
+    while (rewinds == rewinds_ && textAlpha < 1) {
         textAlpha += FadeSpeed * frameTime();
         co_await seconds(0.01f);
     }
     co_await seconds(PauseForSeconds);
-    while (round == round_ && textAlpha > 0) {
+    while (rewinds == rewinds_ && textAlpha > 0) {
         textAlpha -= FadeSpeed * frameTime();
         co_await seconds(0.01f);
     }
-    if (round != round_) co_return;
-    if (begun_ < captionCount()) {
+    if (rewinds != rewinds_) co_return;
+    ++numbers;
+    if (static_cast<std::size_t>(numbers) < captionCount()) {
         currentWord.clear();
         beginNext();
     } else {
@@ -31,10 +34,11 @@ Routine CaptionChain::text() {
 }
 
 void CaptionChain::rewind() {
-    ++round_;
-    begun_ = 0;
-    textAlpha = 0;
+    ++rewinds_;
+    numbers = 0;
+    j = -1;
     currentWord.clear();
+    textAlpha = 0;
 }
 
 void TextFadeMonolog::onGui(Gui& gui) {

@@ -17,8 +17,10 @@ public:
     Routine text();  // fades the caption in and out, and goes on to the next
 
 protected:
-    // Unless one is showing, or no language has been chosen.
+    // The first step, by a tap or after the previous caption: caption j + 1 begins, unless one is showing
+    // or no language has been chosen.
     void beginNext();
+    // text2: the chain starts again from its first caption.
     void rewind();
 
 private:
@@ -28,8 +30,9 @@ private:
     Tongue tongue() const { return EnglishOrPersianRule(preferences(), LanguageKey::Required); }
 
     float textAlpha = 0;
-    std::size_t begun_ = 0;  // captions so far
-    unsigned round_ = 0;     // a rewind ends the routine of the round before
+    int j = -1;             // the caption begun last
+    int numbers = 0;        // captions finished
+    unsigned rewinds_ = 0;  // a rewind ends the routine of the caption that was showing
 };
 
 struct texttClass {
