@@ -48,56 +48,63 @@ void Objects::onFrame() {
     if (!tapped || !camera) return;
     if (const auto own = tapped->get<Objects>(); !own || !own->yekbar) return;
 
-    Objects& target = *deepestObjects(*tapped);
+    Objects& reacting = *deepestObjects(*tapped);
     PointGo2& player = *Player->get<PointGo2>();
     const auto inventory = camera->get<Inventory>();
-    if (target.Pickable) {
+    if (reacting.Pickable) {
         if (!inventory) return;
         inventory->selected = false;
         if (inventory->item.size() != kFullBar && Negah == 0 && player.MidAnimation) {
-            target.bePickedUp(*tapped, player, *camera);
+            pickUp(reacting, *tapped, player, *camera);
         }
         return;
     }
 
     // Nothing reacts before its remark has begun. Type may not have seen this frame's press yet.
     if (camera->get<Type>()->Clicked || input().pressed() || Negah != 0) return;
-    if (!target.bul && inventory->selected && target.Need == inventory->NeedName && player.MidAnimation) {
-        target.beUsed(*tapped, *inventory);
+    if (!reacting.bul && inventory->selected && reacting.Need == inventory->NeedName && player.MidAnimation) {
+        use(reacting, *tapped, *inventory);
     }
-    if (target.IsOpenDoor) leadThrough(target, *tapped, *camera);
+    if (reacting.IsOpenDoor) leadThrough(reacting, *tapped, *camera);
 }
 
-void Objects::bePickedUp(Object& tapped, PointGo2& player, Object& camera) {
-    MidAnim = true;
-    if (std::exchange(fadedInFrame_, clock().frameCount()) != clock().frameCount()) {
+void Objects::pickUp(Objects& reacting, Object& tapped, PointGo2& player, Object& camera) {
+    reacting.MidAnim = true;
+    // Every Objects on screen runs this for the same tapped object, and only the first in a frame fades it.
+    if (reacting.fadedInFrame_ != clock().frameCount()) {
+        reacting.fadedInFrame_ = clock().frameCount();
         for (const auto& sprite : tapped.getInChildren<Sprite>())
             sprite->color.a -= kPickUpFadeSpeed * frameTime();
     }
     if (!(tapped.get<Sprite>()->color.a < 0)) return;
 
-    if (!std::exchange(bul, true)) camera.get<Inventory>()->adding = true;
+    if (!reacting.bul) {
+        camera.get<Inventory>()->adding = true;
+        reacting.bul = true;
+    }
     audio().play("pickup");
     camera.get<Type>()->Clicked = true;
     player.MidAnimation = false;
     tapped.destroy(1);
 }
 
-void Objects::beUsed(Object& tapped, Inventory& inventory) {
-    MidAnim = bul = inventory.removing = true;
-    audio().play(AudioChange);
-    if (!ChangeAnother) {
+void Objects::use(Objects& reacting, Object& tapped, Inventory& inventory) {
+    reacting.MidAnim = true;
+    inventory.removing = true;
+    reacting.bul = true;
+    audio().play(reacting.AudioChange);
+    if (!reacting.ChangeAnother) {
         for (const auto& sprite : tapped.getInChildren<Sprite>()) sprite->color.a = 0;
-        activate(ChangeObj);
+        activate(reacting.ChangeObj);
         tapped.destroy(1);
         return;
     }
-    enable(tapped.get(ComponentName));
-    if (const auto renderer = OtherObject ? OtherObject->get<Renderer>() : Ref<Renderer>())
-        renderer->color.a = 0;
-    activate(ChangeObj);
-    if (ChangeObj && OtherObject) OtherObject->destroy(1);
-    yekbar = false;
+    enable(tapped.get(reacting.ComponentName));
+    const Ref<Object>& other = reacting.OtherObject;
+    if (const auto renderer = other ? other->get<Renderer>() : Ref<Renderer>()) renderer->color.a = 0;
+    activate(reacting.ChangeObj);
+    if (reacting.ChangeObj && other) other->destroy(1);
+    reacting.yekbar = false;
 }
 
 void Objects::leadThrough(Objects& door, Object& tapped, Object& camera) {

@@ -54,7 +54,8 @@ public:
                  Need, ChangeObj, OtherObject, ComponentName, AudioChange, MidAnim)
 
     void onStart() override;
-    // Works on whichever object was tapped, not on its own.
+    // Every one on screen runs it, and works on the object that was tapped, not on its own: on its sprites
+    // and on the Objects that reacts for it, the deepest one in it. Of its own it reads Player and Negah.
     void onFrame() override;
     void onVisible() override { wake(true); }
     void onInvisible() override { wake(false); }
@@ -64,8 +65,8 @@ public:
 
 private:
     void wake(bool on);
-    void bePickedUp(Object& tapped, PointGo2& player, Object& camera);
-    void beUsed(Object& tapped, Inventory& inventory);
+    void pickUp(Objects& reacting, Object& tapped, PointGo2& player, Object& camera);
+    void use(Objects& reacting, Object& tapped, Inventory& inventory);
     void leadThrough(Objects& door, Object& tapped, Object& camera);
 
     Ref<Object> Player;
@@ -73,7 +74,7 @@ private:
     bool bul = false;    // picked up or used
     bool once = true;    // a door: the player is on this side
     bool yekbar = true;  // still reacts
-    std::uint64_t fadedInFrame_ = 0;
+    std::uint64_t fadedInFrame_ = 0;  // the frame in which its sprites last faded for a pick-up
 };
 
 }  // namespace gloam
