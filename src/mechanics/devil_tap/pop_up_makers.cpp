@@ -2,9 +2,11 @@
 
 namespace gloam {
 
+// The upper bound shrinks to none, the lower to half a second.
 void PopUpMaker::onFrame() {
-    longest_.shrink(IcreaseSpeed * frameTime(), 0);
-    shortest_.shrink(IcreaseSpeed * frameTime());
+    auto [DelayMax, DelayMin] = taken();
+    SpawnRamp::shrink(DelayMax, MaxDelay, 0, IcreaseSpeed * frameTime());
+    SpawnRamp::shrink(DelayMin, MinDelay, 0.5f, IcreaseSpeed * frameTime());
 }
 
 Routine PopUpMaker::spawnForever() {
@@ -15,7 +17,8 @@ Routine PopUpMaker::spawnForever() {
         popUp(place);
         co_await seconds(random().range(1, 3));
         spawn(decoration(), decorationPlace);
-        co_await interval();
+        const auto [DelayMax, DelayMin] = taken();
+        co_await SpawnRamp::interval(random(), MinDelay - DelayMin, MaxDelay - DelayMax);
     }
 }
 

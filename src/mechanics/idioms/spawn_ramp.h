@@ -2,27 +2,18 @@
 
 #include "engine/engine.h"
 
-namespace gloam {
+// A spawner whose random interval shrinks while it runs. An amount taken off each bound of the interval
+// grows for as long as what is left of the bound is above its floor, so the last growth may take the bound
+// below it. The wait between two spawns lies anywhere between what is left of the bounds, which may cross.
+namespace gloam::SpawnRamp {
 
-// A spawner whose random interval shrinks while it runs: a growing cut is taken off each of its bounds.
-class SpawnRamp : public Component {
-protected:
-    struct Bound {
-        float initial = 0;  // in seconds
-        float cut = 0;
+inline void shrink(float& taken, float bound, float floor, float by) {
+    if (bound - taken > floor) taken += by;
+}
 
-        float now() const { return initial - cut; }
-        // The last step may take it below the floor.
-        void shrink(float by, float floor = 0.5f) {
-            if (now() > floor) cut += by;
-        }
-    };
+// In seconds.
+inline Pause interval(Random& random, float lower, float upper) {
+    return seconds(random.range(lower, upper));
+}
 
-    // The bounds may have crossed.
-    Pause interval() const { return seconds(random().range(shortest_.now(), longest_.now())); }
-
-    // Each spawner gives content its own names for these.
-    Bound shortest_, longest_;
-};
-
-}  // namespace gloam
+}  // namespace gloam::SpawnRamp

@@ -33,10 +33,10 @@ void TargetMove::onFrame() {
 Routine TargetMaker::spawnForever() {
     while (true) {
         if (!rangeOf(*this).TheEnd) {
-            longest_.shrink(IncreaseSpeed);
+            SpawnRamp::shrink(increaseValue, MaxTime, 0.5f, IncreaseSpeed);
             spawn(Prefab, object().position() + Vec3(0, random().range(MinY, MaxY), 0), Anglee);
         }
-        co_await interval();
+        co_await SpawnRamp::interval(random(), MinTime, MaxTime - increaseValue);
     }
 }
 

@@ -46,16 +46,16 @@ public:
     void onTriggerEnter(Object& other) override { toughness.touchedBy(other); }
 };
 
-// Sends creatures or crates into the range, sooner after each one.
-class TargetMaker final : public SpawnRamp {
+// Sends creatures or crates into the range, sooner after each one. Its SpawnRamp keeps MinTime, and takes
+// increaseValue off MaxTime.
+class TargetMaker final : public Component {
 public:
     Template Prefab;
-    float& MinTime = shortest_.initial;
-    float& MaxTime = longest_.initial;
-    float MinY = 0, MaxY = 0;  // from its own height
+    float MinTime = 0, MaxTime = 0;  // in seconds
+    float MinY = 0, MaxY = 0;        // from its own height
     float Anglee = 0;
-    float IncreaseSpeed = 0;  // what the longest interval loses with each spawn
-    float& increaseValue = longest_.cut;
+    float IncreaseSpeed = 0;  // what increaseValue grows by with each spawn
+    float increaseValue = 0;
     GLOAM_FIELDS(Prefab, MinTime, MaxTime, MinY, MaxY, Anglee, IncreaseSpeed, increaseValue)
 
     void onCreate() override { start(spawnForever()); }
