@@ -5,44 +5,60 @@
 
 namespace gloam {
 
-Routine EndSceneCamera::handBackInTheDark() {
+Routine EndSceneCamera::fadeOut() {
     overlay.darken();
     co_await seconds(FadeOverlay::kCutTime);
     handBack();
+    if (closing_ == Closing::FadeBackIn) {
+        overlay.lighten();
+        co_await seconds(FadeOverlay::kCutTime);
+    }
+    object().setActive(false);
 }
 
-Routine EndSceneCamera::closeAfter(float wait) {
-    co_await seconds(wait);
+void EndSceneCamera::reveal() {
+    if (FadeIn) overlay.lighten();
+}
+
+void EndSceneCamera::revealOrClear() {
+    if (FadeIn) {
+        overlay.lighten();
+    } else {
+        overlay.alpha = 0;
+    }
+}
+
+Routine EndSceneCamera::closeAfter(float WaitTime) {
+    co_await seconds(WaitTime);
     co_await fadeOut();
 }
 
 void EndSceneCamera::closeWithOwnDialogue() {
     const auto dialogue = get<Dialogue>();
-    if (dialogue && dialogue->Finished && !std::exchange(dialogueSeenOut, true)) start(fadeOut());
+    if (!dialogue || once || !dialogue->Finished) return;
+    once = true;
+    start(fadeOut());
 }
 
-Routine CuttingEndScene::fadeOut() {
-    co_await handBackInTheDark();
-    object().setActive(false);
-}
-
-void CuttingEndScene::reveal() {
-    if (FadeIn) overlay.lighten();
-}
-
-void CuttingEndScene::restore(const Ref<Object>& camera) {
-    HudLayers(camera).runRemarks(true);
-    HudLayers(camera).runItemBar(true);
-    HandBack(camera).mainCameraOn().hudOn();
-}
-
-void SkippableEndScene::onFrame() {
+void EndSceneCamera::closeOnBackKey(bool CanPassScene) {
     if (CanPassScene && input().pressed(Key::Escape)) start(fadeOut());
 }
 
-void SkippableEndScene::revealAndHold() {
-    reveal();
-    start(closeAfter(WaitTime));
+void EndSceneCamera::hidePlayer(float depth) {
+    TakeOver(Player).hidePlayer(depth);
+    hiddenBy_ = depth;
+}
+
+void EndSceneCamera::showPlayer() {
+    if (hiddenBy_ == 0) return;
+    HandBack(Player).showPlayer(hiddenBy_);
+    hiddenBy_ = 0;
+}
+
+void EndSceneCamera::restore(const Ref<Object>& camera) {
+    HudLayers(camera).runRemarks(true);
+    HudLayers(camera).runItemBar(true);
+    HandBack(camera).mainCameraOn().hudOn();
 }
 
 }  // namespace gloam

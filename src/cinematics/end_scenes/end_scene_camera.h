@@ -4,8 +4,8 @@
 
 namespace gloam {
 
-// One shot of a cutscene. It takes over as soon as its object becomes active, holds the shot until something
-// starts fadeOut, hands back in the dark and switches its object off. It plays once.
+// One shot of a cutscene. It takes over as soon as its object becomes active, holds the shot until an end
+// condition starts fadeOut, hands back in the dark and switches its object off. It plays once.
 class EndSceneCamera : public Component {
 public:
     Ref<Object> Player;
@@ -13,49 +13,40 @@ public:
     GLOAM_FIELDS(Player, FadeIn)
     GLOAM_METHODS(fadeOut)
 
-    // Closings may overlap; the first to finish ends them all by switching the object off.
-    virtual Routine fadeOut() = 0;
+    // The overlay darkens, and once it is black the shot hands back. Then it fades back in on the game, or
+    // cuts straight to it, and switches its object off. Closings may overlap: each hands back, and the first
+    // to finish ends them all.
+    virtual Routine fadeOut();
 
 protected:
+    enum class Closing { FadeBackIn, Cut };
+
+    explicit EndSceneCamera(Closing closing) : closing_(closing) {}
+
     virtual void handBack() = 0;
 
-    Routine handBackInTheDark();
-    Routine closeAfter(float wait);
-    // Call it every frame.
+    // With FadeIn the overlay clears; without, it keeps its alpha.
+    void reveal();
+    // With FadeIn the overlay clears; without, it is clear from the first frame.
+    void revealOrClear();
+
+    // The end conditions. Call the last two every frame.
+    Routine closeAfter(float WaitTime);
     void closeWithOwnDialogue();
+    void closeOnBackKey(bool CanPassScene);
+
+    void hidePlayer(float depth);
+    void showPlayer();  // if this hid him, and only once
+
+    // The camera and its whole HUD, also the parts of it that were switched off and not only hidden.
+    static void restore(const Ref<Object>& camera);
 
     FadeOverlay overlay{.alpha = 1};
 
 private:
-    bool dialogueSeenOut = false;
-};
-
-// A shot that cuts straight back to the game. Without FadeIn its overlay stays at `alpha` until the closing.
-class CuttingEndScene : public EndSceneCamera {
-public:
-    Image fadeOutTexture;
-    GLOAM_MORE_FIELDS(EndSceneCamera, fadeOutTexture, overlay.fadeSpeed, overlay.alpha)
-
-    void onGui(Gui& gui) override { overlay.step(gui, frameTime(), fadeOutTexture); }
-    Routine fadeOut() override;
-
-protected:
-    void reveal();
-    // The camera and its whole HUD, also the parts of it that were switched off and not only hidden.
-    static void restore(const Ref<Object>& camera);
-};
-
-// One that closes after a time, or sooner by the back key.
-class SkippableEndScene : public CuttingEndScene {
-public:
-    float WaitTime = 0;
-    bool CanPassScene = false;  // allows the back key
-    GLOAM_MORE_FIELDS(CuttingEndScene, WaitTime, CanPassScene)
-
-    void onFrame() override;
-
-protected:
-    void revealAndHold();
+    Closing closing_;
+    bool once = false;    // the own dialogue has ended the shot
+    float hiddenBy_ = 0;  // how far down this has moved the player
 };
 
 }  // namespace gloam

@@ -6,73 +6,70 @@
 
 namespace gloam {
 
-void FadingEndScene::onStart() {
-    LowGraphicsSetup(world(), shotCamera());
-    if (MainCamera) takeOver();
-    if (FadeIn) {
-        overlay.lighten();
-    } else {
-        overlay.alpha = 0;
+void CameraEndScene::onStart() {
+    LowGraphicsSetup(world(), object());
+    if (MainCamera) {
+        if (Player && DisableWalk) TakeOver(Player).walkLockOn();
+        TakeOver(MainCamera).hudOff();
     }
+    revealOrClear();
     if (!get<Dialogue>()) start(closeAfter(WaitTime));
 }
 
-Routine FadingEndScene::fadeOut() {
-    co_await handBackInTheDark();
-    overlay.lighten();
-    co_await seconds(FadeOverlay::kCutTime);
-    object().setActive(false);
-}
-
-void FadingEndScene::handBack() {
-    disable(shotCamera()->get<Camera>());
+void CameraEndScene::handBack() {
+    disable(get<Camera>());
     if (MainCamera) HandBack(MainCamera).mainCameraOn().hudOn();
-    if (Player) handPlayerBack();
+    if (Player) HandBack(Player).clipReset().walkLockOff();
     activate(ObjToActive);
     deactivate(ObjToDeactive);
 }
 
-void FadingEndScene::hidePlayer(float depth) {
-    TakeOver(Player).hidePlayer(depth);
-    hiddenBy = depth;
+void CameraSimpleScene::onStart() {
+    LowGraphicsSetup(world(), object());
+    if (MainCamera) {
+        if (Player) TakeOver(Player).walkLockOn();
+        if (Player && HidePlayer) hidePlayer(kHidingDepth);
+        if (HideInventory) TakeOver(MainCamera).itemBarHidden();
+        TakeOver(MainCamera).followOff().remarkHidden().pauseOff().cameraOff();
+    }
+    revealOrClear();
+    if (!get<Dialogue>()) start(closeAfter(WaitTime));
 }
 
-void FadingEndScene::showPlayer() {
-    HandBack(Player).showPlayer(std::exchange(hiddenBy, 0));
+void CameraSimpleScene::handBack() {
+    disable(get<Camera>());
+    if (MainCamera) HandBack(MainCamera).mainCameraOn().hudOn();
+    if (Player) {
+        HandBack(Player).clipReset();
+        showPlayer();
+        HandBack(Player).placePlayer(PlayerXEnd).walkLockOff();
+        if (MainCamera) HandBack(MainCamera).followOn();
+    }
+    activate(ObjToActive);
+    deactivate(ObjToDeactive);
 }
 
-void CameraEndScene::takeOver() {
-    if (Player && DisableWalk) TakeOver(Player).walkLockOn();
-    TakeOver(MainCamera).hudOff();
-}
-
-void CameraEndScene::handPlayerBack() {
-    HandBack(Player).clipReset().walkLockOff();
-}
-
-void CameraSimpleScene::takeOver() {
-    if (Player) TakeOver(Player).walkLockOn();
-    if (Player && HidePlayer) hidePlayer(kHidingDepth);
-    if (HideInventory) TakeOver(MainCamera).itemBarHidden();
-    TakeOver(MainCamera).followOff().remarkHidden().pauseOff().cameraOff();
-}
-
-void CameraSimpleScene::handPlayerBack() {
-    showPlayer();
-    HandBack(Player).clipReset().placePlayer(PlayerXEnd).walkLockOff();
-    if (MainCamera) HandBack(MainCamera).followOn();
-}
-
-void CinematicCtrlSimple::takeOver() {
+void CinematicCtrlSimple::onStart() {
     constexpr float kBelowTheFloor = 3;
-    if (Player) TakeOver(Player).walkLockOn();
-    if (Player && HidePlayer) hidePlayer(kBelowTheFloor);
-    TakeOver(MainCamera).hudOff().cameraOff();
+    LowGraphicsSetup(world(), CinemaCam);
+    if (MainCamera) {
+        if (Player) TakeOver(Player).walkLockOn();
+        if (Player && HidePlayer) hidePlayer(kBelowTheFloor);
+        TakeOver(MainCamera).hudOff().cameraOff();
+    }
+    revealOrClear();
+    if (!get<Dialogue>()) start(closeAfter(WaitTime));
 }
 
-void CinematicCtrlSimple::handPlayerBack() {
-    HandBack(Player).clipReset().walkLockOff();
-    showPlayer();
+void CinematicCtrlSimple::handBack() {
+    disable(CinemaCam->get<Camera>());
+    if (MainCamera) HandBack(MainCamera).mainCameraOn().hudOn();
+    if (Player) {
+        HandBack(Player).clipReset().walkLockOff();
+        showPlayer();
+    }
+    activate(ObjToActive);
+    deactivate(ObjToDeactive);
 }
 
 void OldCameraEndScene::onStart() {
@@ -83,7 +80,7 @@ void OldCameraEndScene::onStart() {
 
 void OldCameraEndScene::onFrame() {
     if (EndByDialog) closeWithOwnDialogue();
-    SkippableEndScene::onFrame();
+    closeOnBackKey(CanPassScene);
 }
 
 void OldCameraEndScene::handBack() {

@@ -4,88 +4,94 @@
 
 namespace gloam {
 
-// A shot that ends with its own Dialogue or, having none, after a time, and fades back in on the game.
-class FadingEndScene : public EndSceneCamera {
+// A shot that plays over the main camera, which stays on. It ends with its own Dialogue or, having none,
+// after a time, and fades back in on the game.
+class CameraEndScene final : public EndSceneCamera {
 public:
     float WaitTime = 0;
     Ref<Camera> MainCamera;                               // without one, nothing is taken over
     std::vector<Ref<Object>> ObjToActive, ObjToDeactive;  // at the hand-back
-    GLOAM_MORE_FIELDS(EndSceneCamera, WaitTime, MainCamera, ObjToActive, ObjToDeactive)
+    bool DisableWalk = true;
+    GLOAM_MORE_FIELDS(EndSceneCamera, WaitTime, MainCamera, ObjToActive, ObjToDeactive, DisableWalk)
+
+    CameraEndScene() : EndSceneCamera(Closing::FadeBackIn) {}
 
     void onStart() override;
     void onFrame() override { closeWithOwnDialogue(); }
     void onGui(Gui& gui) override { overlay.step(gui, frameTime()); }
-    Routine fadeOut() override;
-
-protected:
-    virtual Ref<Object> shotCamera() const { return object(); }
-    virtual void takeOver() = 0;
-    virtual void handPlayerBack() = 0;
-
-    void hidePlayer(float depth);
-    void showPlayer();  // if he is hidden
 
 private:
-    void handBack() final;
-
-    float hiddenBy = 0;
+    void handBack() override;
 };
 
-// Plays over the main camera, which stays on.
-class CameraEndScene final : public FadingEndScene {
+// The same in place of the main camera, and it may leave the player somewhere else.
+class CameraSimpleScene final : public EndSceneCamera {
 public:
-    bool DisableWalk = true;
-    GLOAM_MORE_FIELDS(FadingEndScene, DisableWalk)
-
-private:
-    void takeOver() override;
-    void handPlayerBack() override;
-};
-
-// Plays in place of the main camera, and may leave the player somewhere else.
-class CameraSimpleScene final : public FadingEndScene {
-public:
+    float WaitTime = 0;
+    Ref<Camera> MainCamera;
+    std::vector<Ref<Object>> ObjToActive, ObjToDeactive;
     bool HidePlayer = false;
     bool HideInventory = false;
     float PlayerXEnd = 0;  // 0 leaves him where he is
-    GLOAM_MORE_FIELDS(FadingEndScene, HidePlayer, HideInventory, PlayerXEnd)
+    GLOAM_MORE_FIELDS(EndSceneCamera, WaitTime, MainCamera, ObjToActive, ObjToDeactive, HidePlayer,
+                      HideInventory, PlayerXEnd)
     GLOAM_METHODS(fadeOut, EndByEvent)
+
+    CameraSimpleScene() : EndSceneCamera(Closing::FadeBackIn) {}
+
+    void onStart() override;
+    void onFrame() override { closeWithOwnDialogue(); }
+    void onGui(Gui& gui) override { overlay.step(gui, frameTime()); }
 
     void EndByEvent() { start(fadeOut()); }
 
 private:
-    void takeOver() override;
-    void handPlayerBack() override;
+    void handBack() override;
 };
 
-// Runs a shot whose camera is on another object.
-class CinematicCtrlSimple final : public FadingEndScene {
+// The same for a shot whose camera is on another object.
+class CinematicCtrlSimple final : public EndSceneCamera {
 public:
+    float WaitTime = 0;
+    Ref<Camera> MainCamera;
+    std::vector<Ref<Object>> ObjToActive, ObjToDeactive;
     Ref<Object> CinemaCam;
     bool HidePlayer = false;  // only just below the floor
-    GLOAM_MORE_FIELDS(FadingEndScene, CinemaCam, HidePlayer)
+    GLOAM_MORE_FIELDS(EndSceneCamera, WaitTime, MainCamera, ObjToActive, ObjToDeactive, CinemaCam, HidePlayer)
     GLOAM_METHODS(fadeOut, EndByEvent)
+
+    CinematicCtrlSimple() : EndSceneCamera(Closing::FadeBackIn) {}
+
+    void onStart() override;
+    void onFrame() override { closeWithOwnDialogue(); }
+    void onGui(Gui& gui) override { overlay.step(gui, frameTime()); }
 
     void EndByEvent() { start(fadeOut()); }
 
 private:
-    Ref<Object> shotCamera() const override { return CinemaCam; }
-    void takeOver() override;
-    void handPlayerBack() override;
+    void handBack() override;
 };
 
-// A shot that leaves the walk lock alone, and may lead into another.
-class OldCameraEndScene final : public SkippableEndScene {
+// A shot that leaves the walk lock alone, may lead into another, and cuts straight back to the game. Without
+// FadeIn its overlay stays at `alpha` until the closing.
+class OldCameraEndScene final : public EndSceneCamera {
 public:
+    Image fadeOutTexture;
+    float WaitTime = 0;
+    bool CanPassScene = false;   // allows the back key
     Ref<Object> CameraToActive;  // the next shot
     Ref<Camera> MainCamera;
     Ref<Object> ObjToDeActive, ObjToActive, Obj2ToActive;
     bool EndByDialog = false;  // and not after WaitTime
-    GLOAM_MORE_FIELDS(SkippableEndScene, CameraToActive, MainCamera, ObjToDeActive, ObjToActive, Obj2ToActive,
+    GLOAM_MORE_FIELDS(EndSceneCamera, fadeOutTexture, overlay.fadeSpeed, overlay.alpha, WaitTime,
+                      CanPassScene, CameraToActive, MainCamera, ObjToDeActive, ObjToActive, Obj2ToActive,
                       EndByDialog)
+
+    OldCameraEndScene() : EndSceneCamera(Closing::Cut) {}
 
     void onStart() override;
     void onFrame() override;
+    void onGui(Gui& gui) override { overlay.step(gui, frameTime(), fadeOutTexture); }
 
 private:
     void handBack() override;

@@ -9,7 +9,8 @@ Routine CameraLilyCard::showOnceFlowerIsGone() {
     deactivate(ObjToDeActive);
     activate(ObjToActive);
     TakeOver(MainCamera).hudOff().cameraOff();
-    revealAndHold();
+    reveal();
+    start(closeAfter(WaitTime));
 }
 
 void CameraLilyCard::handBack() {

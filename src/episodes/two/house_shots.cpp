@@ -22,33 +22,36 @@ void noteFacingRight(Object& player) {
     player.get<PointGo2>()->FacingRight = false;
 }
 
+// The television's shot and the Jin's find the main camera for themselves.
+void borrowMainCamera(const Component& shot) {
+    if (const auto camera = shot.mainCamera()) TakeOver(camera).itemBarHidden().cameraOff();
+}
+
 }  // namespace
 
-void StandInShot::onStart() {
-    borrowMainCamera();
-    revealAndHold();
+void CameraTvEnd::onStart() {
+    borrowMainCamera(*this);
+    reveal();
+    start(closeAfter(WaitTime));
 }
 
-void StandInShot::borrowMainCamera() {
-    if (const auto camera = mainCamera()) TakeOver(camera).itemBarHidden().cameraOff();
+void CameraTvEnd::onFrame() {
+    closeOnBackKey(CanPassScene);
+    if (BackBtnBool) start(fadeOut());
 }
 
-void StandInShot::handBack() {
+void CameraTvEnd::handBack() {
     HandBack(CameraToActive).mainCameraOn();
     if (const auto camera = mainCamera()) restore(camera);
     HandBack(Player).clipReset();
     deactivate(ObjToDeActive);
 }
 
-void CameraTvEnd::onFrame() {
-    StandInShot::onFrame();
-    if (BackBtnBool) start(fadeOut());
-}
-
 void CameraJin2::onStart() {
-    borrowMainCamera();
+    borrowMainCamera(*this);
     start(stagePlayer());
-    revealAndHold();
+    reveal();
+    start(closeAfter(WaitTime));
 }
 
 Routine CameraJin2::stagePlayer() {
@@ -59,7 +62,10 @@ Routine CameraJin2::stagePlayer() {
 }
 
 void CameraJin2::handBack() {
-    StandInShot::handBack();
+    HandBack(CameraToActive).mainCameraOn();
+    if (const auto camera = mainCamera()) restore(camera);
+    HandBack(Player).clipReset();
+    deactivate(ObjToDeActive);
     noteFacingRight(*Player);
 }
 
@@ -104,8 +110,11 @@ void CameraDresserEnd::onFrame() {
 
 Routine CameraDresserEnd::fadeOut() {
     overlay.darken();
-    co_await until([this] { return overlay.alpha > overlay.blackAbove; }, every(0.1f));
-    if (std::exchange(once, false)) co_await CuttingEndScene::fadeOut();
+    co_await until([this] { return once && overlay.alpha > overlay.blackAbove; }, every(0.1f));
+    once = false;
+    co_await seconds(FadeOverlay::kCutTime);
+    handBack();
+    object().setActive(false);
 }
 
 void CameraDresserEnd::handBack() {
@@ -118,7 +127,8 @@ void CameraDresserEnd::handBack() {
 
 void AllahFrameEndScene::onStart() {
     if (MainCamera) TakeOver(MainCamera).itemBarHidden().pauseOff().cameraOff();
-    revealAndHold();
+    reveal();
+    start(closeAfter(WaitTime));
 }
 
 void AllahFrameEndScene::handBack() {

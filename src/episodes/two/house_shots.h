@@ -5,36 +5,45 @@
 // The shots of the house. None takes or releases the walk lock. `CameraToActive` is the main camera.
 namespace gloam {
 
-// A shot that finds the main camera by itself, and does without if it is off already.
-class StandInShot : public SkippableEndScene {
+// The close-up of the television. It finds the main camera by itself, and does without if it is off already.
+class CameraTvEnd final : public EndSceneCamera {
 public:
+    Image fadeOutTexture;
+    float WaitTime = 0;
+    bool CanPassScene = false;  // allows the back key
     Ref<Camera> CameraToActive;
     std::vector<Ref<Object>> ObjToDeActive;
-    GLOAM_MORE_FIELDS(SkippableEndScene, CameraToActive, ObjToDeActive)
+    bool BackBtnBool = false;  // set by BackBtnTv
+    GLOAM_MORE_FIELDS(EndSceneCamera, fadeOutTexture, overlay.fadeSpeed, overlay.alpha, WaitTime,
+                      CanPassScene, CameraToActive, ObjToDeActive, BackBtnBool)
+
+    CameraTvEnd() : EndSceneCamera(Closing::Cut) {}
 
     void onStart() override;
+    void onFrame() override;
+    void onGui(Gui& gui) override { overlay.step(gui, frameTime(), fadeOutTexture); }
 
-protected:
-    void borrowMainCamera();
+private:
     void handBack() override;
 };
 
-// The close-up of the television.
-class CameraTvEnd final : public StandInShot {
+// The last shot of the Jin's cutscene. It finds the main camera as the television's does.
+class CameraJin2 final : public EndSceneCamera {
 public:
-    bool BackBtnBool = false;  // set by BackBtnTv
-    GLOAM_MORE_FIELDS(StandInShot, BackBtnBool)
-
-    void onFrame() override;
-};
-
-// The last shot of the Jin's cutscene.
-class CameraJin2 final : public StandInShot {
-public:
+    Image fadeOutTexture;
+    float WaitTime = 0;
+    bool CanPassScene = false;
+    Ref<Camera> CameraToActive;
+    std::vector<Ref<Object>> ObjToDeActive;
     float waitForPlayerAnim = 0;
-    GLOAM_MORE_FIELDS(StandInShot, waitForPlayerAnim)
+    GLOAM_MORE_FIELDS(EndSceneCamera, fadeOutTexture, overlay.fadeSpeed, overlay.alpha, WaitTime,
+                      CanPassScene, CameraToActive, ObjToDeActive, waitForPlayerAnim)
+
+    CameraJin2() : EndSceneCamera(Closing::Cut) {}
 
     void onStart() override;
+    void onFrame() override { closeOnBackKey(CanPassScene); }
+    void onGui(Gui& gui) override { overlay.step(gui, frameTime(), fadeOutTexture); }
 
 private:
     Routine stagePlayer();
@@ -42,15 +51,18 @@ private:
 };
 
 // The couch cutscene, after which the upper frame can be examined.
-class CameraCouchEnd final : public CuttingEndScene {
+class CameraCouchEnd final : public EndSceneCamera {
 public:
+    Image fadeOutTexture;
     float WaitTime = 0;
     Ref<Camera> CameraToActive;
     Ref<Object> ObjToDeActive, ObjToActive, Obj2ToActive;
     Ref<Object> Frame;
     std::string AudioName;
-    GLOAM_MORE_FIELDS(CuttingEndScene, WaitTime, CameraToActive, ObjToDeActive, ObjToActive, Obj2ToActive,
-                      Frame, AudioName)
+    GLOAM_MORE_FIELDS(EndSceneCamera, fadeOutTexture, overlay.fadeSpeed, overlay.alpha, WaitTime,
+                      CameraToActive, ObjToDeActive, ObjToActive, Obj2ToActive, Frame, AudioName)
+
+    CameraCouchEnd() : EndSceneCamera(Closing::Cut) {}
 
     void onStart() override;
     void onGui(Gui& gui) override;
@@ -61,34 +73,48 @@ private:
 };
 
 // The close-up of the dresser, which cannot be left without its key.
-class CameraDresserEnd final : public CuttingEndScene {
+class CameraDresserEnd final : public EndSceneCamera {
 public:
+    Image fadeOutTexture;
     bool CanPassScene = false;  // without it there is no way back at all
     Ref<Camera> CameraToActive;
     Ref<Object> Key, JinCtrl, Dresser;
     bool BackBtnBool = false;  // set by BackBtn
-    GLOAM_MORE_FIELDS(CuttingEndScene, CanPassScene, CameraToActive, Key, JinCtrl, Dresser, BackBtnBool)
+    GLOAM_MORE_FIELDS(EndSceneCamera, fadeOutTexture, overlay.fadeSpeed, overlay.alpha, CanPassScene,
+                      CameraToActive, Key, JinCtrl, Dresser, BackBtnBool)
+
+    CameraDresserEnd() : EndSceneCamera(Closing::Cut) {}
 
     void onStart() override;
     void onFrame() override;
+    void onGui(Gui& gui) override { overlay.step(gui, frameTime(), fadeOutTexture); }
+    // Only the first closing to find the screen black hands back.
     Routine fadeOut() override;
 
 private:
     void handBack() override;
 
-    bool once = true;  // no closing has reached black yet
+    bool once = true;  // no closing has handed back yet
 };
 
 // The shot of the wall frame. It leads into the glass door's, which must give the main camera back.
-class AllahFrameEndScene final : public SkippableEndScene {
+class AllahFrameEndScene final : public EndSceneCamera {
 public:
+    Image fadeOutTexture;
+    float WaitTime = 0;
+    bool CanPassScene = false;
     Ref<Camera> MainCamera;
     Ref<Object> CamGlassActive;
     Ref<Object> ObjToDeActive, ObjToActive;
     Ref<Object> GlassDoor;  // optional
-    GLOAM_MORE_FIELDS(SkippableEndScene, MainCamera, CamGlassActive, ObjToDeActive, ObjToActive, GlassDoor)
+    GLOAM_MORE_FIELDS(EndSceneCamera, fadeOutTexture, overlay.fadeSpeed, overlay.alpha, WaitTime,
+                      CanPassScene, MainCamera, CamGlassActive, ObjToDeActive, ObjToActive, GlassDoor)
+
+    AllahFrameEndScene() : EndSceneCamera(Closing::Cut) {}
 
     void onStart() override;
+    void onFrame() override { closeOnBackKey(CanPassScene); }
+    void onGui(Gui& gui) override { overlay.step(gui, frameTime(), fadeOutTexture); }
 
 private:
     void handBack() override;
