@@ -38,6 +38,33 @@ TEST(Captions, OnADresserStartAfreshWithEachCloseUp) {
     )");
 }
 
+TEST(Captions, BeginInAChosenLanguageOnlyAndStopAfterTheLast) {
+    Room room;
+    room.preferences.clear();
+    room.load(R"(
+        - name: Note
+          position: [1, 2]
+          components:
+            BoxCollider: {}
+            TextFadeMonolog: {FadeSpeed: 2, PauseForSeconds: 1, AutoText: [{TextEng: one}, {TextEng: two}]})");
+    room.play(R"(
+        tap Note
+        wait 2.5
+        pref lang "eng"
+        tap Note
+        wait 0.5
+        expect drawn contains "one"
+        tap Note                                    # while one shows
+        wait 1.3
+        expect drawn contains "one"
+        until drawn contains "two" within 0.4
+        wait 3
+        tap Note
+        wait 1
+        expect drawn lacks "one"
+    )");
+}
+
 TEST(Subtitles, AreTypedAtTheirTimesAndShiftWhenOneIsMissed) {
     Room room;
     room.load(R"(
