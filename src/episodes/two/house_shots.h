@@ -94,7 +94,7 @@ public:
 private:
     void handBack() override;
 
-    bool once = true;  // no closing has handed back yet
+    bool once = true;  // no closing has found the screen black yet
 };
 
 // The shot of the wall frame. It leads into the glass door's, which must give the main camera back.
