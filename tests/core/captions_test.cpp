@@ -65,6 +65,53 @@ TEST(Captions, BeginInAChosenLanguageOnlyAndStopAfterTheLast) {
     )");
 }
 
+// A caption with no text in the chosen language still runs its fades, so a tap over it does nothing. Were a
+// second fade let in while it fades out, the two would hold the opacity still and leave "two" on for good.
+TEST(Captions, IgnoreATapWhileAnEmptyCaptionFades) {
+    Room room;
+    room.load(R"(
+        - name: Note
+          position: [1, 2]
+          components:
+            BoxCollider: {}
+            TextFadeMonolog: {FadeSpeed: 2, PauseForSeconds: 1, AutoText: [{Text: a}, {TextEng: two}]})");
+    room.play(R"(
+        tap Note
+        wait 1.6                                    # fading out, unseen
+        tap Note
+        wait 0.2
+        expect drawn lacks "two"
+        until drawn contains "two" within 0.4
+        wait 2.3
+        expect drawn lacks "two"
+    )");
+}
+
+// A clip event may call text with no caption begun: that fade counts as a finished caption, so the chain
+// ends one caption early, and taps meanwhile do nothing.
+TEST(Captions, CountAFadeThatAClipEventStarts) {
+    Room room;
+    room.load(R"(
+        - name: Note
+          position: [1, 2]
+          components:
+            BoxCollider: {}
+            TextFadeMonolog: {FadeSpeed: 2, PauseForSeconds: 1, AutoText: [{TextEng: one}, {TextEng: two}, {TextEng: three}]})");
+    room.play(R"(
+        call Note:TextFadeMonolog.text
+        wait 0.5
+        tap Note
+        wait 1.2
+        expect drawn lacks "one"
+        until drawn contains "one" within 0.5
+        until drawn contains "two" within 2.2
+        wait 2.2
+        tap Note
+        wait 1
+        expect drawn lacks "three"
+    )");
+}
+
 TEST(Subtitles, AreTypedAtTheirTimesAndShiftWhenOneIsMissed) {
     Room room;
     room.load(R"(

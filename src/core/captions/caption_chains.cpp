@@ -1,18 +1,21 @@
 #include "core/captions/caption_chains.h"
 
 #include "core/camera/close_ups.h"
+#include "core/idioms/count_up.h"
 
 namespace gloam {
 
 void CaptionChain::beginNext() {
     const auto next = static_cast<std::size_t>(j + 1);
-    if (!currentWord.empty() || tongue() == Tongue::None || next >= captionCount()) return;
+    if (fading_ || !currentWord.empty() || tongue() == Tongue::None || next >= captionCount()) return;
     ++j;
     currentWord = caption(next, tongue() == Tongue::English);
     start(text());
 }
 
 Routine CaptionChain::text() {
+    if (fading_) co_return;
+    fading_ = true;
     const unsigned rewinds = rewinds_;
     while (rewinds == rewinds_ && textAlpha < 1) {
         textAlpha += FadeSpeed * frameTime();
@@ -24,7 +27,8 @@ Routine CaptionChain::text() {
         co_await seconds(0.01f);
     }
     if (rewinds != rewinds_) co_return;
-    ++numbers;
+    fading_ = false;
+    countUp(numbers);
     if (static_cast<std::size_t>(numbers) < captionCount()) {
         currentWord.clear();
         beginNext();
@@ -35,6 +39,7 @@ Routine CaptionChain::text() {
 
 void CaptionChain::rewind() {
     ++rewinds_;
+    fading_ = false;
     numbers = 0;
     j = -1;
     currentWord.clear();

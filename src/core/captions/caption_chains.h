@@ -14,11 +14,13 @@ public:
 
     void onGui(Gui& gui) override { drawLine(gui, tongue(), textAlpha); }
 
-    Routine text();  // fades the caption in and out, and goes on to the next
+    // Fades the caption in and out, counts it as finished, and goes on to the next. Called while a caption
+    // fades, it does nothing: two fades would fight over the one opacity.
+    Routine text();
 
 protected:
-    // The first step, by a tap or after the previous caption: caption j + 1 begins, unless one is showing
-    // or no language has been chosen.
+    // The first step, by a tap or after the previous caption: caption j + 1 begins, unless one is fading
+    // (even with an empty text), the last is kept, or no language has been chosen.
     void beginNext();
     // text2: the chain starts again from its first caption.
     void rewind();
@@ -32,6 +34,7 @@ private:
     float textAlpha = 0;
     int j = -1;             // the caption begun last
     int numbers = 0;        // captions finished
+    bool fading_ = false;   // a caption's routine runs, whether its text is empty or not
     unsigned rewinds_ = 0;  // a rewind ends the routine of the caption that was showing
 };
 
