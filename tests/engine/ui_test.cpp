@@ -128,6 +128,25 @@ TEST_F(RetainedUi, EveryFingerCanPress) {
     EXPECT_LT(world().drawList().items.at(0).color.r, 0.8f) << "the first finger still holds its button";
 }
 
+TEST_F(RetainedUi, AButtonShadesTheLabelsBelowIt) {
+    open(R"(
+  - name: Plate
+    components: {UiImage: {size: [200, 40]}, UiButton: {size: [200, 40], hoverColor: [1, 0.5, 0.25, 1]}}
+    children: [{name: Label, children: [{name: Words, components: {UiText: {text: Go}}}]}])");
+    const auto colors = [&] {
+        std::vector<Color> found;
+        for (const auto& item : world().drawList().items) found.push_back(item.color);
+        return found;
+    };
+    ASSERT_EQ(colors().size(), 2u);
+    EXPECT_EQ(colors()[1], Color::white());
+    world().input().hover(pixel(0, 0));
+    frames();
+    for (const Color& color : colors()) EXPECT_EQ(color, (Color{1, 0.5f, 0.25f, 1}));
+    press(0, 0);
+    EXPECT_LT(colors()[1].r, 0.8f) << "held, the label darkens with its plate";
+}
+
 TEST_F(RetainedUi, ASliderFollowsTheDragWithinItsRange) {
     open(R"(
   - name: Slider

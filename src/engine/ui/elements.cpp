@@ -6,7 +6,6 @@
 namespace gloam {
 namespace {
 
-constexpr Color kHoveredShade{0.9f, 0.9f, 0.9f, 1};
 constexpr Color kPressedShade{0.72f, 0.72f, 0.72f, 1};
 constexpr Color kUnusableShade{0.72f, 0.72f, 0.72f, 0.55f};
 
@@ -45,8 +44,11 @@ Plane UiElement::planeOf(Vec2 middle, Vec2 extent) const {
 }
 
 Color UiElement::shaded(Color color) const {
-    const auto button = get<UiButton>();
-    return button && button->live() ? color.clamped() * button->shade() : color;
+    for (const Object* part = &object(); part; part = part->parent().pointer()) {
+        if (const auto button = part->get<UiButton>())
+            return button->live() ? color.clamped() * button->shade() : color;
+    }
+    return color;
 }
 
 void UiImage::draw(DrawList& list) const {
@@ -64,7 +66,7 @@ void UiText::draw(DrawList& list) const {
 Color UiControl::shade() const {
     if (!interactable) return kUnusableShade;
     if (world().ui().isHeld(object())) return kPressedShade;
-    return world().ui().isHovered(object()) ? kHoveredShade : Color::white();
+    return world().ui().isHovered(object()) ? hoverColor : Color::white();
 }
 
 void UiControl::perform(std::vector<UiAction> actions) {

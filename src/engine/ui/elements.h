@@ -29,7 +29,7 @@ protected:
     Vec2 toLocal(Vec2 point) const;
     // Where a rectangle given in those terms lies in the overlay view.
     Plane planeOf(Vec2 middle, Vec2 extent) const;
-    // `color` as shaded by a button on the same object.
+    // `color` as shaded by the nearest button on this object or above it: a plate's labels are its children.
     Color shaded(Color color) const;
 };
 
@@ -62,12 +62,13 @@ public:
 class UiControl : public UiElement {
 public:
     bool interactable = true;
-    GLOAM_MORE_FIELDS(UiElement, interactable)
+    Color hoverColor{0.9f, 0.9f, 0.9f, 1};  // what its images and texts are multiplied by under the pointer
+    GLOAM_MORE_FIELDS(UiElement, interactable, hoverColor)
 
     // Every frame from a press on it to the release, wherever the pointer is by then.
     virtual void holdAt(Vec2 /*point*/) {}
     virtual void click() {}
-    // Darker while the pointer is over it, holds it or cannot use it.
+    // `hoverColor` while the pointer is over it, darker while it holds it or cannot use it.
     Color shade() const;
 
 protected:
