@@ -25,7 +25,7 @@ Routine FadingEndScene::fadeOut() {
 }
 
 void FadingEndScene::handBack() {
-    disable(shotCamera()->get<Camera>());
+    if (const Ref<Object> shot = shotCamera()) disable(shot->get<Camera>());
     if (MainCamera) HandBack(MainCamera).mainCameraOn().hudOn();
     if (Player) handPlayerBack();
     activate(ObjToActive);
@@ -94,13 +94,13 @@ void OldCameraEndScene::handBack() {
 }
 
 void DisableEnableForCinemaCamera::onEnable() {
-    TakeOver(Player).walkLockOn();
-    TakeOver(MainCam).hudOff();
+    if (Player) TakeOver(Player).walkLockOn();
+    if (MainCam) TakeOver(MainCam).hudOff();
 }
 
 void DisableEnableForCinemaCamera::onDisable() {
-    HandBack(Player).walkLockOff();
-    HandBack(MainCam).hudOn();
+    if (Player) HandBack(Player).walkLockOff();
+    if (MainCam) HandBack(MainCam).hudOn();
 }
 
 }  // namespace gloam

@@ -1,0 +1,117 @@
+#include "core/inventory/inventory.h"
+#include "core/objects/look_remark.h"
+#include "core/pause/pause_menu.h"
+#include "core/player/point_go.h"
+#include "support/room.h"
+
+// Whatever takes the player and the screen must give them back, also when content leaves out what it may.
+namespace gloam {
+namespace {
+
+// One kind that takes control, set up with only what its rules require of a scene.
+struct Taker {
+    std::string kind;
+    std::string fields;   // of the kind on "Shot": only those that must be set, and how it is started
+    std::string cue;      // lines that make it take over
+    std::string takes;    // what it has taken then, in the words of HandBackScene::taken
+    std::string end;      // lines that let it run to its end
+    std::string kept{};   // what it keeps on purpose, in the words of HandBackScene::taken
+    std::string shot{};   // more components on "Shot"
+    std::string scene{};  // more objects
+};
+
+// A room, with "Shot" at x = 2, and what most of the kinds point at: a cinema camera, a marker, a character
+// and a few objects to switch.
+class HandBackScene : public Room {
+public:
+    explicit HandBackScene(const Taker& taker) {
+        writeScene("Next");
+        load(R"(
+            - {name: Cinema, active: false, components: {Camera: {}, CamFade: {}}}
+            - {name: First, active: false}
+            - {name: Marker, position: [-3, 0]}
+            - {name: Other, components: {Animator: {controller: {parameters: {Position: int}}}}}
+            - {name: Shot, position: [2, 0], components: {BoxCollider: {trigger: true}, )" +
+             taker.shot + taker.kind + ": {" + taker.fields + "}}}\n" + taker.scene);
+    }
+
+    // A word for each of the player's controls that is still held, and for a screen that is still dark.
+    std::string taken() {
+        std::string words;
+        const auto note = [&](bool held, const char* word) {
+            if (held) words += std::string(words.empty() ? "" : " ") + word;
+        };
+        note(get<PointGo2>("Player").DisableWalking, "lock");
+        note(!get<Inventory>("Cam").Showing || !get<Inventory>("Cam").enabled(), "bar");
+        note(!get<Type>("Cam").ShowText || !get<Type>("Cam").enabled(), "remark");
+        note(!get<TouchPauseMenu>("Cam").enabled(), "pause");
+        note(!get<Camera>("Cam").live(), "camera");
+        note(isDark(), "dark");
+        return words;
+    }
+
+private:
+    // Some sheet over the whole screen.
+    bool isDark() {
+        const DrawList& list = world().drawList();
+        return std::ranges::any_of(list.items, [&](const DrawList::Item& item) {
+            return item.shape == DrawList::Item::Shape::Quad && item.plane.across.x >= list.size.x &&
+                   item.plane.down.y >= list.size.y;
+        });
+    }
+};
+
+const std::string kTapShot = "tap Shot\nwait 2\nset Player:PointGo2.MidAnimation true\nwait 1";
+const std::string kEndSignal = "call Player:PointGo2.EndCheck 1";
+const std::string kLastLine = "set Shot:Dialogue.Finished true";
+const std::string kDialogue = "Dialogue: {enabled: false, PreventChange: true}, ";
+const std::string kTexture = ", fadeOutTexture: art/white.svg";
+
+TEST(HandBack, EveryKindThatTakesControlGivesItBackWithWhatMayBeLeftOutLeftOut) {
+    const Taker takers[] = {
+        // ---- Cutscene triggers. Player and MainCam are required, and CinemaCam for a cinema camera.
+        {"CinematicControlFull", "Player: Player, MainCam: Cam, CinemaCam: Cinema", "wait 1",
+         "lock remark pause camera", kEndSignal},
+        {"CinematicControlFull", "Player: Player, MainCam: Cam, UseMainCam: true, StartBy: Touching",
+         kTapShot, "lock pause", kEndSignal},
+        {"CinematicControl", "Player: Player, MainCam: Cam, CinemaCam: Cinema", "wait 1",
+         "lock bar remark pause camera", kEndSignal},
+        {"CinematicControl", "Player: Player, MainCam: Cam, UseMainCam: true, StartBy: Touching", kTapShot,
+         "lock bar pause", kEndSignal},
+        // Player, PlayerCinema, MainCamera, CinemaObjects and a Dialogue are required.
+        {"CinematicCTRL",
+         "Player: Player, PlayerCinema: Marker, MainCamera: Cam, CinemaObjects: First, LetsStart: true" +
+             kTexture,
+         "", "lock bar pause camera", kLastLine, "", kDialogue},
+        {"CinematicCTRL",
+         "Player: Player, PlayerCinema: Marker, MainCamera: Cam, CinemaObjects: First, LetsStart: true, "
+         "OtherCharacter: Other" +
+             kTexture,
+         "", "lock bar pause camera", kLastLine + "\nwait 6\nexpect Other:active == true", "", kDialogue},
+        // Player and MainCamera are required.
+        {"ControlMainCameraAndPlayer", "Player: Player, MainCamera: Cam, speed: 0.1", kTapShot, "lock", ""},
+
+        // ---- End-scene cameras. OldCameraEndScene requires Player.
+        {"CameraEndScene", "MainCamera: Cam, WaitTime: 1", "", "bar remark pause", ""},
+        {"CameraEndScene", "Player: Player, WaitTime: 1", "", "", ""},
+        {"CameraSimpleScene", "MainCamera: Cam, WaitTime: 1, HidePlayer: true", "", "remark pause camera",
+         ""},
+        {"CinematicCtrlSimple", "MainCamera: Cam, WaitTime: 1", "", "bar remark pause camera", ""},
+        {"OldCameraEndScene", "Player: Player, MainCamera: Cam, WaitTime: 1" + kTexture, "",
+         "bar pause camera dark", ""},
+        {"OldCameraEndScene", "Player: Player, WaitTime: 1" + kTexture, "", "dark", ""},
+        {"DisableEnableForCinemaCamera", "MainCam: Cam", "", "bar remark pause", "set Shot:active false"},
+        {"DisableEnableForCinemaCamera", "Player: Player", "", "lock", "set Shot:active false"},
+    };
+    for (const Taker& taker : takers) {
+        SCOPED_TRACE(taker.kind + " {" + taker.fields + "}");
+        HandBackScene scene(taker);
+        scene.play(taker.cue + "\nwait 0.5");
+        EXPECT_EQ(scene.taken(), taker.takes) << "the cue, or how it takes over, is not as it was";
+        scene.play(taker.end + "\nwait 8\nexpect scene == \"Test\"");
+        EXPECT_EQ(scene.taken(), taker.kept);
+    }
+}
+
+}  // namespace
+}  // namespace gloam
