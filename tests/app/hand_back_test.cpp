@@ -30,6 +30,9 @@ public:
             - {name: Cinema, active: false, components: {Camera: {}, CamFade: {}}}
             - {name: First, active: false}
             - {name: Marker, position: [-3, 0]}
+            - name: Close
+              active: false
+              components: {Camera: {enabled: false}, CameraEndScene: {Player: Player, MainCamera: Cam, WaitTime: 1}}
             - {name: Other, components: {Animator: {controller: {parameters: {Position: int}}}}}
             - {name: Shot, position: [2, 0], components: {BoxCollider: {trigger: true}, )" +
              taker.shot + taker.kind + ": {" + taker.fields + "}}}\n" + taker.scene);
@@ -61,11 +64,22 @@ private:
     }
 };
 
-const std::string kTapShot = "tap Shot\nwait 2\nset Player:PointGo2.MidAnimation true\nwait 1";
+const std::string kReach = "tap Shot\nwait 2\nset Player:PointGo2.MidAnimation true";
+const std::string kTapShot = kReach + "\nwait 1";
 const std::string kEndSignal = "call Player:PointGo2.EndCheck 1";
 const std::string kLastLine = "set Shot:Dialogue.Finished true";
 const std::string kDialogue = "Dialogue: {enabled: false, PreventChange: true}, ";
 const std::string kTexture = ", fadeOutTexture: art/white.svg";
+const std::string kTalk = "Dialogue: {enabled: false, PreventChange: true, Texts: [{TextEng: Hello}]}, ";
+const std::string kSprite = "Sprite: {size: [1, 1]}, ";
+const std::string kClips =
+    "AudioSource: {}, ClipPlayer: {clips: {Open: {length: 1}, StatueMove: {curves: {y: 1}}}}, ";
+const std::string kPanel = R"(
+            - name: Panel
+              active: false
+              components: {Password: {PassChecker: Panel, PassIs: "12", Player: Player, MainCam: Cam}})";
+const std::string kTapQuickly = "tap Shot\nwait 1.2";  // and wait for the count to close
+const std::string kLeaves = "for Next";  // it ends by loading that scene, and keeps everything until then
 
 TEST(HandBack, EveryKindThatTakesControlGivesItBackWithWhatMayBeLeftOutLeftOut) {
     const Taker takers[] = {
@@ -102,12 +116,58 @@ TEST(HandBack, EveryKindThatTakesControlGivesItBackWithWhatMayBeLeftOutLeftOut) 
         {"OldCameraEndScene", "Player: Player, WaitTime: 1" + kTexture, "", "dark", ""},
         {"DisableEnableForCinemaCamera", "MainCam: Cam", "", "bar remark pause", "set Shot:active false"},
         {"DisableEnableForCinemaCamera", "Player: Player", "", "lock", "set Shot:active false"},
+
+        // ---- Dialogue starters. Player, the Dialogue and, for StartTalking, its animator and ObjectSimple
+        // are
+        // required.
+        {"ActiveDialogIfPass", "Player: Player, ComeFromLeft: true",
+         "set Player:x 3\nset Player:y 0.5\nwait 1", "lock", kLastLine, "", kTalk},
+        {"StartTalking", "Player: Player, PlayerOnLeft: true", "tap Shot\nwait 3", "lock", kLastLine, "",
+         kTalk + "ObjectSimple: {enabled: false}, Animator: {controller: {parameters: {Position: int}}}, "},
+
+        // ---- Item-use, pick-up and walk-up triggers. Player is required.
+        {"IfTouchShow", "Player: Player, ObjToShow: First", kTapShot, "lock",
+         "call Shot:IfTouchWalkAndDisable.WalkAndDestroy", "", "IfTouchWalkAndDisable: {Player: Player}, "},
+        {"PlayPosAnimIfTouch", "Player: Player, PosNumber: 1", kReach, "lock", "wait 2", "",
+         "Animator: {controller: {parameters: {Position: int}, states: {Idle: {}, Turn: {}}, "
+         "any: [{to: Turn, when: Position == 1}, {to: Idle, when: Position == 0}]}}, "},
+        // The shot that CamToActive switches on gives control back; a scene without one keeps it taken.
+        {"ifTouchObject", "Player: Player", kTapShot, "remark pause", "", "remark pause"},
+        {"ifTouchFridge", "Player: Player, Cam2: Cam", kTapShot, "dark", "", "", kSprite},
+        {"ifTouchLily", "Player: Player, MainCam: Cam, ObjectName: It", kTapShot, "remark", "", "remark",
+         kSprite},
+
+        // ---- Locks of their own. DisableWalk requires Player. The other two never give back what they take.
+        {"DisableWalk", "Player: Player", "", "lock", "set Shot:DisableWalk.enabled false"},
+        {"DisablePauseMenu", "", "", "bar pause", "", "bar pause"},
+        {"TypeDisable", "", "", "remark", "", "remark"},
+        {"NextLevelIfReach", "Player: Player, LevelToGo: Next", "tap world 2 0\nwait 3", "lock dark", "",
+         kLeaves},
+
+        // ---- Mechanics' windows and puzzles. Of the references below, only the player of CountTaps, and the
+        // panel and screen of the code panel, are required.
+        {"PasswordPAnelEnabler", "PassPanelObj: Panel, PassScreen: Panel, Player: Player, MainCam: Cam",
+         kTapShot, "lock bar remark pause camera", "call Panel:Password.Back", "", "", kPanel},
+        {"PasswordPAnelEnabler", "PassPanelObj: Panel, PassScreen: Panel, Player: Player, MainCam: Cam",
+         kTapShot, "lock bar remark pause camera", "set Panel:Password.PassIsOk true", "", "", kPanel},
+        {"HiddenCube", "MaxTaps: 1, MaxTime: 2, AnimName: Open", kTapQuickly, "", "", "", kClips},
+        {"HiddenCube", "MaxTaps: 1, MaxTime: 2, AnimName: Open, Player: Player", kTapQuickly, "lock", "", "",
+         kClips},
+        // The lower place keeps the bar hidden and the pause off, and the way back up switches the camera
+        // off: both are for what the scene does there.
+        {"CountTaps", "MaxTaps: 1, MaxTime: 2, Player: Player", kTapQuickly, "", "", "", kClips},
+        {"CountTaps", "MaxTaps: 1, MaxTime: 2, Player: Player, MainCamera: Cam", kTapQuickly, "bar pause", "",
+         "bar pause", kClips},
     };
     for (const Taker& taker : takers) {
         SCOPED_TRACE(taker.kind + " {" + taker.fields + "}");
         HandBackScene scene(taker);
         scene.play(taker.cue + "\nwait 0.5");
         EXPECT_EQ(scene.taken(), taker.takes) << "the cue, or how it takes over, is not as it was";
+        if (taker.kept == kLeaves) {
+            scene.play(taker.end + "\nuntil scene == \"Next\" within 8");
+            continue;
+        }
         scene.play(taker.end + "\nwait 8\nexpect scene == \"Test\"");
         EXPECT_EQ(scene.taken(), taker.kept);
     }
