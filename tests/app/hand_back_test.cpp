@@ -70,6 +70,7 @@ const std::string kEndSignal = "call Player:PointGo2.EndCheck 1";
 const std::string kLastLine = "set Shot:Dialogue.Finished true";
 const std::string kDialogue = "Dialogue: {enabled: false, PreventChange: true}, ";
 const std::string kTexture = ", fadeOutTexture: art/white.svg";
+const std::string kReveal = kTexture + ", FadeIn: true";
 const std::string kTalk = "Dialogue: {enabled: false, PreventChange: true, Texts: [{TextEng: Hello}]}, ";
 const std::string kSprite = "Sprite: {size: [1, 1]}, ";
 const std::string kClips =
@@ -158,6 +159,30 @@ TEST(HandBack, EveryKindThatTakesControlGivesItBackWithWhatMayBeLeftOutLeftOut) 
         {"CountTaps", "MaxTaps: 1, MaxTime: 2, Player: Player", kTapQuickly, "", "", "", kClips},
         {"CountTaps", "MaxTaps: 1, MaxTime: 2, Player: Player, MainCamera: Cam", kTapQuickly, "bar pause", "",
          "bar pause", kClips},
+
+        // ---- The one-scene cameras. Player, CameraToActive, Frame, JinCtrl, Dresser and CamGlassActive are
+        // required; CamGlassActive's shot continues the cutscene, and gives control back.
+        {"CameraTvEnd", "Player: Player, CameraToActive: Cam, WaitTime: 1" + kReveal, "", "bar camera", "",
+         ""},
+        {"CameraJin2", "Player: Player, CameraToActive: Cam, WaitTime: 1" + kReveal, "", "bar camera", "",
+         ""},
+        {"CameraCouchEnd", "Player: Player, CameraToActive: Cam, Frame: Frame, WaitTime: 3.5" + kReveal, "",
+         "bar pause", "", "", "",
+         "            - {name: Frame, components: {ObjectSimple: {}, ifTouchFrameUp: {Player: Player}}}"},
+        {"CameraDresserEnd",
+         "Player: Player, CameraToActive: Cam, JinCtrl: Jin, Dresser: First, CanPassScene: true" + kReveal,
+         "", "camera", "set Shot:CameraDresserEnd.BackBtnBool true", "", "",
+         "            - {name: Jin, position: [-10, 0], components: {JinController: {Player: Player}}}"},
+        {"AllahFrameEndScene",
+         "Player: Player, CamGlassActive: Close, MainCamera: Cam, WaitTime: 1" + kReveal, "",
+         "bar pause camera", "", ""},
+        {"AllahFrameEndScene", "Player: Player, CamGlassActive: Close, WaitTime: 1" + kReveal, "", "", "",
+         ""},
+        {"CameraLilyCard", "Player: Player, MainCamera: Cam, WaitTime: 1" + kReveal, "",
+         "bar remark pause camera", "", ""},
+        {"CameraLilyCard", "Player: Player, WaitTime: 1" + kReveal, "", "", "", ""},
+        {"Camera133End", "MainCamera: Cam, SceneToLoad: Next", "", "bar", "set Shot:Camera.size 0.5", kLeaves,
+         "Camera: {}, "},
     };
     for (const Taker& taker : takers) {
         SCOPED_TRACE(taker.kind + " {" + taker.fields + "}");

@@ -7,7 +7,7 @@ namespace gloam {
 // The shot of Lili's card, which waits until her flower has been taken.
 class CameraLilyCard final : public SkippableEndScene {
 public:
-    Ref<Camera> MainCamera;
+    Ref<Camera> MainCamera;  // unset, the shot still plays and closes, and takes nothing
     Ref<Object> LiliFlower;
     Ref<Object> ObjToDeActive, ObjToActive;  // as the shot begins
     GLOAM_MORE_FIELDS(SkippableEndScene, MainCamera, LiliFlower, ObjToDeActive, ObjToActive)
