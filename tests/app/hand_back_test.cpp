@@ -11,13 +11,14 @@ namespace {
 // One kind that takes control, set up with only what its rules require of a scene.
 struct Taker {
     std::string kind;
-    std::string fields;   // of the kind on "Shot": only those that must be set, and how it is started
-    std::string cue;      // lines that make it take over
-    std::string takes;    // what it has taken then, in the words of HandBackScene::taken
-    std::string end;      // lines that let it run to its end
-    std::string kept{};   // what it keeps on purpose, in the words of HandBackScene::taken
-    std::string shot{};   // more components on "Shot"
-    std::string scene{};  // more objects
+    std::string fields;     // of the kind on "Shot": only those that must be set, and how it is started
+    std::string cue;        // lines that make it take over
+    std::string takes;      // what it has taken then, in the words of HandBackScene::taken
+    std::string end;        // lines that let it run to its end
+    std::string kept{};     // what it keeps on purpose, in the words of HandBackScene::taken
+    std::string shot{};     // more components on "Shot"
+    std::string scene{};    // more objects
+    std::string carries{};  // the name of an item in the bar, in its first slot
 };
 
 // A room, with "Shot" at x = 2, and what most of the kinds point at: a cinema camera, a marker, a character
@@ -35,7 +36,12 @@ public:
               components: {Camera: {enabled: false}, CameraEndScene: {Player: Player, MainCamera: Cam, WaitTime: 1}}
             - {name: Other, components: {Animator: {controller: {parameters: {Position: int}}}}}
             - {name: Shot, position: [2, 0], components: {BoxCollider: {trigger: true}, )" +
-             taker.shot + taker.kind + ": {" + taker.fields + "}}}\n" + taker.scene);
+                 taker.shot + taker.kind + ": {" + taker.fields + "}}}\n" + taker.scene,
+             "",
+             taker.carries.empty()
+                 ? ""
+                 : fmt::format("components: {{Inventory: {{item: [{{itemName: {0}, itemDesc: {0}}}]}}}}",
+                               taker.carries));
     }
 
     // A word for each of the player's controls that is still held, and for a screen that is still dark.
@@ -80,6 +86,15 @@ const std::string kPanel = R"(
               active: false
               components: {Password: {PassChecker: Panel, PassIs: "12", Player: Player, MainCam: Cam}})";
 const std::string kTapQuickly = "tap Shot\nwait 1.2";  // and wait for the count to close
+const std::string kLooked = "ObjectSimple: {}, ";
+const std::string kSelect = "tap gui 676 440\nwait 0.3\n";  // the item in the first slot
+const std::string kDoorAndWatch = R"(
+            - {name: Door, components: {Open666: {Player: Player}}}
+            - {name: Watch, position: [-50, 0], components: {JinCheck: {Player: Player}}})";
+const std::string kLamp = R"(
+            - {name: Lamp, components: {LampKey: {Player: Player, Darkness: First, LampLight: Marker, wait: true}}})";
+const std::string kMusic = R"(
+            - {name: Music, components: {MusicRandom: {MinSec: 9, MaxSec: 9}}})";
 const std::string kLeaves = "for Next";  // it ends by loading that scene, and keeps everything until then
 
 TEST(HandBack, EveryKindThatTakesControlGivesItBackWithWhatMayBeLeftOutLeftOut) {
@@ -183,6 +198,34 @@ TEST(HandBack, EveryKindThatTakesControlGivesItBackWithWhatMayBeLeftOutLeftOut) 
         {"CameraLilyCard", "Player: Player, WaitTime: 1" + kReveal, "", "", "", ""},
         {"Camera133End", "MainCamera: Cam, SceneToLoad: Next", "", "bar", "set Shot:Camera.size 0.5", kLeaves,
          "Camera: {}, "},
+
+        // ---- Story scripts that hand over to a shot ("Close"), which gives control back. Their references
+        // are required, but for HeadAche's ObjectToActive and ifTouchCup's CamToActive; without that shot
+        // ifTouchCup keeps the remark and the pause, as its rules leave their return to the shot.
+        {"HeadAche", "Cam2: Close, Player: Player", "set Player:x 3", "lock bar remark pause camera", "", ""},
+        {"HeadacheLevel1", "Cam2: Close, ObjectToActive: First, Player: Player, BoolOk: true",
+         "set Player:x 3\nwait 1", "lock bar remark pause camera", "", ""},
+        {"LeveLcontroller1", "BloodyStone: First, Card: Marker, Cam2: Close",
+         "set Player:x 16\nwait 1.5\nset Player:x -2\nwait 1", "lock bar remark pause camera dark", "", ""},
+        {"ifTouchMeHurted", "Cam2: Close, ObjectToActive: First, Player: Player", "tap Shot",
+         "lock bar remark pause camera", "", ""},
+        {"TouchDeadEnemy", "LastDoor: Door, Cam2: Close, JinController: Watch", "tap Shot",
+         "lock bar remark pause camera", "", "", "", kDoorAndWatch},
+        {"TouchGorzDoor",
+         "MainCamera: Cam, Cam2: Close, ObjectToActive: First, GorzUselless: Marker, DoorBroken: Other, "
+         "Player: Player",
+         kSelect + kTapShot, "lock bar remark pause camera dark", "", "", kLooked, "", "gorz"},
+        {"ifTouchCup", "Player: Player, CamToActive: Close", "tap Shot\nwait 2", "lock bar remark pause dark",
+         "", ""},
+        {"ifTouchCup", "Player: Player", "tap Shot\nwait 2", "remark pause", "", "remark pause"},
+        {"IfTouchCouch", "Cam2: Close, Player: Player, LCD: Lamp, MainCamera: Cam",
+         "set Player:x 4\n" + kSelect + kTapShot, "lock bar remark pause camera dark", "", "", kLooked, kLamp,
+         "GlassJuice"},
+        {"ifTouchDresser", "Player: Player, MainCam: Cam, SecondCam: Close, Dresser: First", kTapShot,
+         "lock bar remark pause dark", "", ""},
+        {"JinController",
+         "Cam2: Close, MainCamera: Cam, Player: Player, MusicLevel: Music, FoundKey: true, CupUsed: true", "",
+         "lock bar remark pause camera", "", "", "", kMusic},
     };
     for (const Taker& taker : takers) {
         SCOPED_TRACE(taker.kind + " {" + taker.fields + "}");
