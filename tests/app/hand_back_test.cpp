@@ -95,6 +95,16 @@ const std::string kLamp = R"(
             - {name: Lamp, components: {LampKey: {Player: Player, Darkness: First, LampLight: Marker, wait: true}}})";
 const std::string kMusic = R"(
             - {name: Music, components: {MusicRandom: {MinSec: 9, MaxSec: 9}}})";
+const std::string kPosed = "Animator: {controller: {parameters: {Position: int}}}, ";
+const std::string kExit = "FadeOutGoLevel: {enabled: false, LevelToGo: Next}, ";
+const std::string kSlab = "CutSceneObject: {enabled: false}, AudioOnEnable: {enabled: false}, ";
+const std::string kFonos = R"(
+            - name: Fonos
+              components:
+                Animator: {controller: {parameters: {Position: int}}}
+                ControlFonos1: {once: true}
+                CutSceneObject: {}
+                Dialogue: {enabled: false, PreventChange: true, Texts: [{TextEng: Open}]})";
 const std::string kLeaves = "for Next";  // it ends by loading that scene, and keeps everything until then
 
 TEST(HandBack, EveryKindThatTakesControlGivesItBackWithWhatMayBeLeftOutLeftOut) {
@@ -226,6 +236,32 @@ TEST(HandBack, EveryKindThatTakesControlGivesItBackWithWhatMayBeLeftOutLeftOut) 
         {"JinController",
          "Cam2: Close, MainCamera: Cam, Player: Player, MusicLevel: Music, FoundKey: true, CupUsed: true", "",
          "lock bar remark pause camera", "", "", "", kMusic},
+
+        // ---- Story scripts that hand back themselves, or leave the scene. All their references are
+        // required.
+        {"DoorSound", "Player: Player, MainCam: Cam", "", "lock", "wait 7\n" + kLastLine, "", kTalk},
+        {"WaitForGate", "Player: Player, Fonos: Fonos, Animer: Shot", "set Fonos:x 3\nset Player:x 3\nwait 5",
+         "lock", "set Fonos:Dialogue.Finished true", "", "ClipPlayer: {clips: {OpeningGate: {length: 3}}}, ",
+         kFonos},
+        {"SinaStandUp", "Player: Player, CinemaObj: Fonos", "set Fonos:Dialogue.Finished true\nwait 1",
+         "lock", "", "", "", kFonos},
+        {"SinaPowerON", "Player: Player, MagikKey: First",
+         "set Player:x 3\nwait 0.2\nset Player:x 0\nwait 0.2\nset Player:x 3\nwait 0.2", "lock bar pause",
+         "wait 14", "", "AudioSource: {enabled: false}, "},
+        {"RemovePlug", "MainCamera: Cam, Player: Player, ObjToActive: First, speed: 0.1", kReach, "lock", "",
+         "", kSprite},
+        {"StoneDoor2", "Player: Player, MainCamera: Cam, Dust: First",
+         "set Player:x 3.5\nuntil Player:PointGo2.DisableWalking == true within 0.3", "", "", "", kSlab},
+        {"Mizkhun", "Player: Player, x1: 1, x2: 3, Wait1: 1, Wait2: 1", "set Player:x 1.5\nwait 0.2", "lock",
+         "wait 2\nset Player:x 3.5\nwait 2", "", "ClipPlayer: {}, "},
+        {"ChooseWay", "UiChoser: First, Player: Player", "tap Shot\nwait 3", "lock",
+         "call Shot:ChooseWay.Continue\nwait 2", ""},
+        {"Guard1", "Player: Player, Body: Fonos, Basket: First", "", "lock", kLastLine, "", kTalk + kPosed,
+         kFonos},
+        {"GoFightWithGalu", "Player: Player", "", "remark dark", "", kLeaves, kExit, "", "DSword"},
+        {"StairsToEnd", "Player: Player, CinemaBye: First", "", "remark", "set Player:x -25", kLeaves, kExit,
+         "", "FatherKeyy"},
+        {"OutOfHome", "Player: Player, ObjToActive: First", "wait 2", "remark dark", "", kLeaves, kExit},
     };
     for (const Taker& taker : takers) {
         SCOPED_TRACE(taker.kind + " {" + taker.fields + "}");
@@ -233,7 +269,7 @@ TEST(HandBack, EveryKindThatTakesControlGivesItBackWithWhatMayBeLeftOutLeftOut) 
         scene.play(taker.cue + "\nwait 0.5");
         EXPECT_EQ(scene.taken(), taker.takes) << "the cue, or how it takes over, is not as it was";
         if (taker.kept == kLeaves) {
-            scene.play(taker.end + "\nuntil scene == \"Next\" within 8");
+            scene.play(taker.end + "\nuntil scene == \"Next\" within 12");
             continue;
         }
         scene.play(taker.end + "\nwait 8\nexpect scene == \"Test\"");
