@@ -105,6 +105,28 @@ const std::string kFonos = R"(
                 ControlFonos1: {once: true}
                 CutSceneObject: {}
                 Dialogue: {enabled: false, PreventChange: true, Texts: [{TextEng: Open}]})";
+const std::string kRig =
+    "CinematicCTRL: {enabled: false, Player: Player, PlayerCinema: Marker, MainCamera: Cam, CinemaObjects: "
+    "First, "
+    "LetsStart: true" +
+    kTexture + "}, ";
+const std::string kFight = R"(
+            - name: Fight
+              components: {BoxCollider: {}, ObjectSimple: {}, )" +
+                           kDialogue + kRig + "AsmodusFight: {}}";
+const std::string kKh = R"(
+            - {name: Kh, position: [-20, 0], components: {KhMove: {Player: Player}}})";
+const std::string kFall = R"(
+            - name: Fall
+              active: false
+              components:
+                Camera: {enabled: false}
+                CutSceneCamera: {}
+                Dialogue: {enabled: false}
+                CameraEndScene: {Player: Player, MainCamera: Cam})";
+const std::string kShotCamera =
+    "OldCameraEndScene: {enabled: false, Player: Player, MainCamera: Cam, EndByDialog: true" + kReveal +
+    "}, ";
 const std::string kLeaves = "for Next";  // it ends by loading that scene, and keeps everything until then
 
 TEST(HandBack, EveryKindThatTakesControlGivesItBackWithWhatMayBeLeftOutLeftOut) {
@@ -262,6 +284,41 @@ TEST(HandBack, EveryKindThatTakesControlGivesItBackWithWhatMayBeLeftOutLeftOut) 
         {"StairsToEnd", "Player: Player, CinemaBye: First", "", "remark", "set Player:x -25", kLeaves, kExit,
          "", "FatherKeyy"},
         {"OutOfHome", "Player: Player, ObjToActive: First", "wait 2", "remark dark", "", kLeaves, kExit},
+
+        // ---- Episode three's chains. AsmodusFight arms the rig's cutscene, AxeChecker arms AsmodusFight,
+        // the pit
+        // scripts and CloseToFall hand over to their shots; all their references are required.
+        {"AsmodusFight", "OkForFight: true", "wait 1", "lock bar pause camera", kLastLine, "",
+         kLooked + kDialogue + kRig},
+        {"AxeChecker", "Player: Player, Blocker: Fight", "", "lock dark",
+         "wait 22\nset Fight:Dialogue.Finished true", "",
+         "AddItemOnEnable: {enabled: false, ObjectName: axe, cam: Cam}, ", kFight},
+        {"GoingIntoPit", "Kh: Kh, Player: Player, MainCamera: Cam, CinemaObj: Close, ObjNeedName: chain",
+         kSelect + "tap Shot\nwait 3", "lock bar remark pause", "", "", kLooked, kKh, "chain"},
+        {"GoingOutOfPit", "Kh: Kh, Player: Player, MainCamera: Cam, CinemaObj: Close", "tap Shot\nwait 3",
+         "lock bar remark pause dark", "", "", kLooked, kKh, "FatherKeyy"},
+        {"CloseToFall", "Player: Player, MainCamera: Cam, SecondCam: Fall", "set Player:x 8.5",
+         "lock bar remark pause camera", "wait 21\nset Fall:Dialogue.Finished true", "", "", kFall},
+        // These keep the walk lock for what the scene plays next, as their rules say: the talk it shows, or
+        // the end of the scene. The remark of the home door is left to what the open door leads to.
+        {"LookForOthers", "Kh: Kh, Player: Player, CinemaObject: First",
+         "set Player:x 3\nset Player:PointGo2.FacingRight true\ntap Shot\nwait 0.2", "lock", "", "lock", "",
+         kKh},
+        {"AsmodusFirstScene", "Player: Player, Asmodus: Other", "set Player:x 3\nwait 1",
+         "lock bar pause camera", "wait 15\n" + kLastLine, "lock", kDialogue + kShotCamera},
+        {"AmadoGunStore", "Player: Player, Doors: Shot, wait: First",
+         "set Player:x 1\nwait 1\nset Player:x 3\nwait 1", "lock", "wait 31\nset Player:x -108", "lock",
+         kTalk + "ClipPlayer: {clips: {AmadoInStore: {length: 1}, GunDoorOpen: {length: 1}, AmadoGetHurt: "
+                 "{length: 1}}}, "},
+        {"ifTouchHomeDoor", "FoundKey: true, Player: Player, HomeDoorOpen: First", "tap Shot\nwait 1",
+         "remark", "", "remark", kLooked},
+        // Its rules leave the remark and the pause to the shot of its optional CamToActive.
+        {"ifTouchDoorTopLayer", "Player: Player, MainCamera: Cam, ObjNeedName: seal",
+         kSelect + "tap Shot\nwait 4", "remark pause", "", "remark pause",
+         "Objects: {Need: seal, ChangeAnother: true}, CutSceneObject: {enabled: false}, AudioSource: "
+         "{enabled: false}, AnimActiveDeactive: {enabled: false}, ",
+         "", "seal"},
+        {"LiliFuckingCode", "FlareObject: First", "tap Shot", "", kLastLine, "", kDialogue},
     };
     for (const Taker& taker : takers) {
         SCOPED_TRACE(taker.kind + " {" + taker.fields + "}");
