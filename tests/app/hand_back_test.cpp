@@ -19,6 +19,7 @@ struct Taker {
     std::string shot{};     // more components on "Shot"
     std::string scene{};    // more objects
     std::string carries{};  // the name of an item in the bar, in its first slot
+    std::string player{};   // what to add to him, or change
 };
 
 // A room, with "Shot" at x = 2, and what most of the kinds point at: a cinema camera, a marker, a character
@@ -37,7 +38,7 @@ public:
             - {name: Other, components: {Animator: {controller: {parameters: {Position: int}}}}}
             - {name: Shot, position: [2, 0], components: {BoxCollider: {trigger: true}, )" +
                  taker.shot + taker.kind + ": {" + taker.fields + "}}}\n" + taker.scene,
-             "",
+             taker.player,
              taker.carries.empty()
                  ? ""
                  : fmt::format("components: {{Inventory: {{item: [{{itemName: {0}, itemDesc: {0}}}]}}}}",
@@ -127,6 +128,8 @@ const std::string kFall = R"(
 const std::string kShotCamera =
     "OldCameraEndScene: {enabled: false, Player: Player, MainCamera: Cam, EndByDialog: true" + kReveal +
     "}, ";
+const std::string kTorch = "components: {FlashLight: {enabled: false}}";
+const std::string kLift = "ClipPlayer: {clips: {ElevatorOpen: {length: 1}, ElevatorClose: {length: 1}}}, ";
 const std::string kLeaves = "for Next";  // it ends by loading that scene, and keeps everything until then
 
 TEST(HandBack, EveryKindThatTakesControlGivesItBackWithWhatMayBeLeftOutLeftOut) {
@@ -319,6 +322,35 @@ TEST(HandBack, EveryKindThatTakesControlGivesItBackWithWhatMayBeLeftOutLeftOut) 
          "{enabled: false}, AnimActiveDeactive: {enabled: false}, ",
          "", "seal"},
         {"LiliFuckingCode", "FlareObject: First", "tap Shot", "", kLastLine, "", kDialogue},
+
+        // ---- Episode two's wall frames and episode four's scripts. Their references are required; the
+        // catches hand over to their cutscene ("Close"), which gives the walk back too.
+        {"ifTouchFrameUp", "Player: Player, Cam: Close, FrameRotActive: First, RevFrame: Marker, ok: true",
+         kTapShot, "lock bar remark pause dark", "", "", kLooked},
+        {"ifTouchFrameAllah",
+         "Player: Player, Cam: Close, FrameRotActive: First, ManFrame: Other, FrameRevActive: Marker",
+         kTapShot, "lock bar remark pause dark", "", "", kLooked},
+        {"IfTouchDoorElecDown", "Player: Player, Monster: First, ScaryGirl: Fonos",
+         "set Player:x 2.6\nwait 1\nset Player:FlashLight.TorchIsOn true", "bar pause",
+         "set Fonos:Dialogue.Finished true\nwait 2", "", "", kFonos, "", kTorch},
+        {"AlisterDoor", "Player: Player, Elevator: Shot, LevelToGo: Next", "set Player:x 1.9\nwait 1",
+         "lock dark", "", kLeaves, kLift},
+        {"Elevatorr", "Player: Player, Elevator: Shot, LevelToGo: Next", "set Player:x 1.9\nwait 1",
+         "lock dark", "", kLeaves, kLift},
+        {"FirstCamera", "Player: Player, Obelisk: Marker, Police1: Other, Cinema: Close, CheckVase: true",
+         "set Player:x -3\nset Player:PointGo2.AnimBool true\nwait 0.5", "lock bar remark pause", "", ""},
+        {"WeSeeYou", "Player: Player, Guard: Other, Vase: Vase, Cinema: Close, CheckVase: true",
+         "set Vase:IfTouchPlayAnimation.EndAnimBool true", "lock bar remark pause", "", "", "",
+         "\n            - {name: Vase, components: {IfTouchPlayAnimation: {Player: Player}}}"},
+        {"GuardFloor2", "Player: Player, Cinema: Close, Timer: Clock, Speed: 5", "wait 1",
+         "lock bar remark pause dark", "", "", kPosed,
+         "\n            - {name: Clock, components: {AlisterCounter: {enabled: false}}}"},
+        {"Gate", "Player: Player, Guard: Other, Guard2: First", "", "", "", "", "ClipPlayer: {}, "},
+        // The torch, coming on in the dark, is what gives the walk back.
+        {"Jumper2", "Player: Player, Monster: Fonos",
+         "wait 0.5\nset Fonos:Dialogue.Finished true\nwait 0.5\nset Player:FlashLight.TorchIsOn false\nwait "
+         "0.5",
+         "lock bar pause", "set Player:FlashLight.TorchIsOn true", "lock", "", kFonos, "", kTorch},
     };
     for (const Taker& taker : takers) {
         SCOPED_TRACE(taker.kind + " {" + taker.fields + "}");
