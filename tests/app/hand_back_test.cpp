@@ -20,6 +20,7 @@ struct Taker {
     std::string scene{};    // more objects
     std::string carries{};  // the name of an item in the bar, in its first slot
     std::string player{};   // what to add to him, or change
+    bool onPlayer = false;  // the kind sits on the player, and not on "Shot"
 };
 
 // A room, with "Shot" at x = 2, and what most of the kinds point at: a cinema camera, a marker, a character
@@ -27,7 +28,8 @@ struct Taker {
 class HandBackScene : public Room {
 public:
     explicit HandBackScene(const Taker& taker) {
-        writeScene("Next");
+        writeScene(leaves(taker) ? taker.kept.substr(4) : "Next");
+        const std::string kind = taker.kind + ": {" + taker.fields + "}";
         load(R"(
             - {name: Cinema, active: false, components: {Camera: {}, CamFade: {}}}
             - {name: First, active: false}
@@ -37,13 +39,15 @@ public:
               components: {Camera: {enabled: false}, CameraEndScene: {Player: Player, MainCamera: Cam, WaitTime: 1}}
             - {name: Other, components: {Animator: {controller: {parameters: {Position: int}}}}}
             - {name: Shot, position: [2, 0], components: {BoxCollider: {trigger: true}, )" +
-                 taker.shot + taker.kind + ": {" + taker.fields + "}}}\n" + taker.scene,
-             taker.player,
+                 taker.shot + (taker.onPlayer ? "Sprite: {}" : kind) + "}}\n" + taker.scene,
+             taker.onPlayer ? "components: {" + kind + "}" : taker.player,
              taker.carries.empty()
                  ? ""
                  : fmt::format("components: {{Inventory: {{item: [{{itemName: {0}, itemDesc: {0}}}]}}}}",
                                taker.carries));
     }
+
+    static bool leaves(const Taker& taker) { return taker.kept.starts_with("for "); }
 
     // A word for each of the player's controls that is still held, and for a screen that is still dark.
     std::string taken() {
@@ -106,11 +110,9 @@ const std::string kFonos = R"(
                 ControlFonos1: {once: true}
                 CutSceneObject: {}
                 Dialogue: {enabled: false, PreventChange: true, Texts: [{TextEng: Open}]})";
-const std::string kRig =
-    "CinematicCTRL: {enabled: false, Player: Player, PlayerCinema: Marker, MainCamera: Cam, CinemaObjects: "
-    "First, "
-    "LetsStart: true" +
-    kTexture + "}, ";
+const std::string kRig = "CinematicCTRL: {enabled: false, Player: Player, PlayerCinema: Marker, " +
+                         std::string("MainCamera: Cam, CinemaObjects: First, LetsStart: true") + kTexture +
+                         "}, ";
 const std::string kFight = R"(
             - name: Fight
               components: {BoxCollider: {}, ObjectSimple: {}, )" +
@@ -130,7 +132,26 @@ const std::string kShotCamera =
     "}, ";
 const std::string kTorch = "components: {FlashLight: {enabled: false}}";
 const std::string kLift = "ClipPlayer: {clips: {ElevatorOpen: {length: 1}, ElevatorClose: {length: 1}}}, ";
-const std::string kLeaves = "for Next";  // it ends by loading that scene, and keeps everything until then
+// It ends by loading that scene, and keeps everything until then.
+std::string leavesFor(const std::string& scene) {
+    return "for " + scene;
+}
+const std::string kLeaves = leavesFor("Next");
+const std::string kEnemy = R"(
+            - {name: Foe, components: {ClipPlayer: {clips: {Creep: {length: 1}}}}}
+            - {name: Rig, active: false, components: {ShakyMove: {ShakyAmount: 1}}}
+            - name: Talk
+              active: false
+              components:
+                Camera: {}
+                ColorCurves: {}
+                Dialogue: {enabled: false}
+                CutSceneCamera: {}
+                ShakyRotate: {ShakyAmount: 1})";
+const std::string kGalu = R"(
+            - name: Galu
+              position: [-5, 0]
+              components: {Dialogue: {enabled: false}, ActiveDialogIfPass: {enabled: false, Player: Player}})";
 
 TEST(HandBack, EveryKindThatTakesControlGivesItBackWithWhatMayBeLeftOutLeftOut) {
     const Taker takers[] = {
@@ -351,14 +372,27 @@ TEST(HandBack, EveryKindThatTakesControlGivesItBackWithWhatMayBeLeftOutLeftOut) 
          "wait 0.5\nset Fonos:Dialogue.Finished true\nwait 0.5\nset Player:FlashLight.TorchIsOn false\nwait "
          "0.5",
          "lock bar pause", "set Player:FlashLight.TorchIsOn true", "lock", "", kFonos, "", kTorch},
+
+        // ---- The rest. Their references are required.
+        {"Shooting", "ChangeAbility: true", "tap gui 40 440\nwait 0.5", "lock", "tap gui 40 440", "", "", "",
+         "", "", true},
+        {"CloseToEnemy",
+         "Player: Player, Enemy: Foe, MainCamera: Cam, SecondCam: Talk, SecondCamCtrl: Rig, Blood: First, "
+         "AudioObject: Marker, alpha: 0",
+         "set Player:x 4", "lock bar remark pause camera", "wait 2\nset Talk:Dialogue.Finished true",
+         leavesFor("01.SunChurch"), "", kEnemy, "", "position: [5, 0]"},
+        {"StoneDoor", "Player: Player, MainCamera: Cam, Dust: First" + kTexture, "set Player:x 3.5\nwait 0.5",
+         "lock dark", "", leavesFor("Episode03-03"), kSlab + "FadeOutAudio: {enabled: false}, "},
+        {"SwordSceneStarter", "Player: Player, GaluDialog: Galu, DialogAfter: Galu",
+         "set Galu:Dialogue.Finished true\nwait 1.2\nset Player:x 2", "", "", "", kLooked + kDialogue, kGalu},
     };
     for (const Taker& taker : takers) {
         SCOPED_TRACE(taker.kind + " {" + taker.fields + "}");
         HandBackScene scene(taker);
         scene.play(taker.cue + "\nwait 0.5");
         EXPECT_EQ(scene.taken(), taker.takes) << "the cue, or how it takes over, is not as it was";
-        if (taker.kept == kLeaves) {
-            scene.play(taker.end + "\nuntil scene == \"Next\" within 12");
+        if (HandBackScene::leaves(taker)) {
+            scene.play(taker.end + "\nuntil scene == \"" + taker.kept.substr(4) + "\" within 12");
             continue;
         }
         scene.play(taker.end + "\nwait 8\nexpect scene == \"Test\"");
