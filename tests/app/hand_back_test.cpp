@@ -40,7 +40,8 @@ public:
             - {name: Other, components: {Animator: {controller: {parameters: {Position: int}}}}}
             - {name: Shot, position: [2, 0], components: {BoxCollider: {trigger: true}, )" +
                  taker.shot + (taker.onPlayer ? "Sprite: {}" : kind) + "}}\n" + taker.scene,
-             taker.onPlayer ? "components: {" + kind + "}" : taker.player,
+             taker.onPlayer ? "components: {" + kind + "}" + (taker.player.empty() ? "" : ", ") + taker.player
+                            : taker.player,
              taker.carries.empty()
                  ? ""
                  : fmt::format("components: {{Inventory: {{item: [{{itemName: {0}, itemDesc: {0}}}]}}}}",
@@ -137,6 +138,8 @@ std::string leavesFor(const std::string& scene) {
     return "for " + scene;
 }
 const std::string kLeaves = leavesFor("Next");
+const std::string kStair = R"(
+            - {name: Stair, tag: leppe, position: [3, -0.5], components: {BoxCollider: {size: [2.2, 1], trigger: true}}})";
 const std::string kEnemy = R"(
             - {name: Foe, components: {ClipPlayer: {clips: {Creep: {length: 1}}}}}
             - {name: Rig, active: false, components: {ShakyMove: {ShakyAmount: 1}}}
@@ -385,6 +388,11 @@ TEST(HandBack, EveryKindThatTakesControlGivesItBackWithWhatMayBeLeftOutLeftOut) 
          "lock dark", "", leavesFor("Episode03-03"), kSlab + "FadeOutAudio: {enabled: false}, "},
         {"SwordSceneStarter", "Player: Player, GaluDialog: Galu, DialogAfter: Galu",
          "set Galu:Dialogue.Finished true\nwait 1.2\nset Player:x 2", "", "", "", kLooked + kDialogue, kGalu},
+        // Its stairs need MainCamera.
+        {"PointGo2", "MainCamera: Cam", "tap world 6 0\nuntil Player:Animator.Leppe == 1 within 2",
+         "bar remark pause", "wait 3", "", "", kStair, "", "position: [0, -0.5]", true},
+        // It sets the player's clip, and takes nothing else.
+        {"CutAnimChanger", "Player: Player", "call Shot:CutAnimChanger.CutAnimSetter 3", "", "", ""},
     };
     for (const Taker& taker : takers) {
         SCOPED_TRACE(taker.kind + " {" + taker.fields + "}");
