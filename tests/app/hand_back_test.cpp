@@ -111,9 +111,9 @@ const std::string kFonos = R"(
                 ControlFonos1: {once: true}
                 CutSceneObject: {}
                 Dialogue: {enabled: false, PreventChange: true, Texts: [{TextEng: Open}]})";
-const std::string kRig = "CinematicCTRL: {enabled: false, Player: Player, PlayerCinema: Marker, " +
-                         std::string("MainCamera: Cam, CinemaObjects: First, LetsStart: true") + kTexture +
-                         "}, ";
+const std::string kRig =
+    "CinematicCTRL: {enabled: false, Player: Player, PlayerCinema: Marker, MainCamera: Cam, "
+    "CinemaObjects: First, LetsStart: true, fadeOutTexture: art/white.svg}, ";
 const std::string kFight = R"(
             - name: Fight
               components: {BoxCollider: {}, ObjectSimple: {}, )" +
@@ -131,6 +131,14 @@ const std::string kFall = R"(
 const std::string kShotCamera =
     "OldCameraEndScene: {enabled: false, Player: Player, MainCamera: Cam, EndByDialog: true" + kReveal +
     "}, ";
+const std::string kFrame = R"(
+            - {name: Frame, components: {ObjectSimple: {}, ifTouchFrameUp: {Player: Player}}})";
+const std::string kJin = R"(
+            - {name: Jin, position: [-10, 0], components: {JinController: {Player: Player}}})";
+const std::string kVase = R"(
+            - {name: Vase, components: {IfTouchPlayAnimation: {Player: Player}}})";
+const std::string kClock = R"(
+            - {name: Clock, components: {AlisterCounter: {enabled: false}}})";
 const std::string kTorch = "components: {FlashLight: {enabled: false}}";
 const std::string kLift = "ClipPlayer: {clips: {ElevatorOpen: {length: 1}, ElevatorClose: {length: 1}}}, ";
 // It ends by loading that scene, and keeps everything until then.
@@ -192,9 +200,8 @@ TEST(HandBack, EveryKindThatTakesControlGivesItBackWithWhatMayBeLeftOutLeftOut) 
         {"DisableEnableForCinemaCamera", "MainCam: Cam", "", "bar remark pause", "set Shot:active false"},
         {"DisableEnableForCinemaCamera", "Player: Player", "", "lock", "set Shot:active false"},
 
-        // ---- Dialogue starters. Player, the Dialogue and, for StartTalking, its animator and ObjectSimple
-        // are
-        // required.
+        // ---- Dialogue starters. Player, the Dialogue and, for StartTalking, its animator and its
+        // ObjectSimple are required.
         {"ActiveDialogIfPass", "Player: Player, ComeFromLeft: true",
          "set Player:x 3\nset Player:y 0.5\nwait 1", "lock", kLastLine, "", kTalk},
         {"StartTalking", "Player: Player, PlayerOnLeft: true", "tap Shot\nwait 3", "lock", kLastLine, "",
@@ -241,12 +248,10 @@ TEST(HandBack, EveryKindThatTakesControlGivesItBackWithWhatMayBeLeftOutLeftOut) 
         {"CameraJin2", "Player: Player, CameraToActive: Cam, WaitTime: 1" + kReveal, "", "bar camera", "",
          ""},
         {"CameraCouchEnd", "Player: Player, CameraToActive: Cam, Frame: Frame, WaitTime: 3.5" + kReveal, "",
-         "bar pause", "", "", "",
-         "            - {name: Frame, components: {ObjectSimple: {}, ifTouchFrameUp: {Player: Player}}}"},
+         "bar pause", "", "", "", kFrame},
         {"CameraDresserEnd",
          "Player: Player, CameraToActive: Cam, JinCtrl: Jin, Dresser: First, CanPassScene: true" + kReveal,
-         "", "camera", "set Shot:CameraDresserEnd.BackBtnBool true", "", "",
-         "            - {name: Jin, position: [-10, 0], components: {JinController: {Player: Player}}}"},
+         "", "camera", "set Shot:CameraDresserEnd.BackBtnBool true", "", "", kJin},
         {"AllahFrameEndScene",
          "Player: Player, CamGlassActive: Close, MainCamera: Cam, WaitTime: 1" + kReveal, "",
          "bar pause camera", "", ""},
@@ -286,8 +291,7 @@ TEST(HandBack, EveryKindThatTakesControlGivesItBackWithWhatMayBeLeftOutLeftOut) 
          "Cam2: Close, MainCamera: Cam, Player: Player, MusicLevel: Music, FoundKey: true, CupUsed: true", "",
          "lock bar remark pause camera", "", "", "", kMusic},
 
-        // ---- Story scripts that hand back themselves, or leave the scene. All their references are
-        // required.
+        // ---- Story scripts that hand back themselves, or leave the scene. Their references are required.
         {"DoorSound", "Player: Player, MainCam: Cam", "", "lock", "wait 7\n" + kLastLine, "", kTalk},
         {"WaitForGate", "Player: Player, Fonos: Fonos, Animer: Shot", "set Fonos:x 3\nset Player:x 3\nwait 5",
          "lock", "set Fonos:Dialogue.Finished true", "", "ClipPlayer: {clips: {OpeningGate: {length: 3}}}, ",
@@ -313,8 +317,7 @@ TEST(HandBack, EveryKindThatTakesControlGivesItBackWithWhatMayBeLeftOutLeftOut) 
         {"OutOfHome", "Player: Player, ObjToActive: First", "wait 2", "remark dark", "", kLeaves, kExit},
 
         // ---- Episode three's chains. AsmodusFight arms the rig's cutscene, AxeChecker arms AsmodusFight,
-        // the pit
-        // scripts and CloseToFall hand over to their shots; all their references are required.
+        // the pit scripts and CloseToFall hand over to their shots; all their references are required.
         {"AsmodusFight", "OkForFight: true", "wait 1", "lock bar pause camera", kLastLine, "",
          kLooked + kDialogue + kRig},
         {"AxeChecker", "Player: Player, Blocker: Fight", "", "lock dark",
@@ -364,11 +367,9 @@ TEST(HandBack, EveryKindThatTakesControlGivesItBackWithWhatMayBeLeftOutLeftOut) 
         {"FirstCamera", "Player: Player, Obelisk: Marker, Police1: Other, Cinema: Close, CheckVase: true",
          "set Player:x -3\nset Player:PointGo2.AnimBool true\nwait 0.5", "lock bar remark pause", "", ""},
         {"WeSeeYou", "Player: Player, Guard: Other, Vase: Vase, Cinema: Close, CheckVase: true",
-         "set Vase:IfTouchPlayAnimation.EndAnimBool true", "lock bar remark pause", "", "", "",
-         "\n            - {name: Vase, components: {IfTouchPlayAnimation: {Player: Player}}}"},
+         "set Vase:IfTouchPlayAnimation.EndAnimBool true", "lock bar remark pause", "", "", "", kVase},
         {"GuardFloor2", "Player: Player, Cinema: Close, Timer: Clock, Speed: 5", "wait 1",
-         "lock bar remark pause dark", "", "", kPosed,
-         "\n            - {name: Clock, components: {AlisterCounter: {enabled: false}}}"},
+         "lock bar remark pause dark", "", "", kPosed, kClock},
         {"Gate", "Player: Player, Guard: Other, Guard2: First", "", "", "", "", "ClipPlayer: {}, "},
         // The torch, coming on in the dark, is what gives the walk back.
         {"Jumper2", "Player: Player, Monster: Fonos",
