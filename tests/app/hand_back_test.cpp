@@ -139,6 +139,19 @@ const std::string kVase = R"(
             - {name: Vase, components: {IfTouchPlayAnimation: {Player: Player}}})";
 const std::string kClock = R"(
             - {name: Clock, components: {AlisterCounter: {enabled: false}}})";
+const std::string kPusher =
+    "components: {Animator: {controller: {parameters: {CutAnim: int, Position: int}, states: {Idle: {}, "
+    "PlayerPush: {}}, any: [{to: PlayerPush, when: CutAnim == 8}]}}}";
+const std::string kTalks = R"(
+            - {name: Speaker, position: [2, 0], components: {Dialogue: {enabled: false}}}
+            - {name: Card, active: false, components: {DestroyByAnimation: {}}}
+            - {name: Bomb, components: {Dialogue: {enabled: false}}}
+            - {name: News, active: false, components: {Dialogue: {enabled: false}}})";
+const std::string kDirector = R"(
+            - name: Director
+              components:
+                Dialogue: {enabled: false}
+                ClipPlayer: {clips: {Selectedd: {length: 1}, NofosShootCamera: {length: 1}}})";
 const std::string kTorch = "components: {FlashLight: {enabled: false}}";
 const std::string kLift = "ClipPlayer: {clips: {ElevatorOpen: {length: 1}, ElevatorClose: {length: 1}}}, ";
 // It ends by loading that scene, and keeps everything until then.
@@ -348,7 +361,6 @@ TEST(HandBack, EveryKindThatTakesControlGivesItBackWithWhatMayBeLeftOutLeftOut) 
          "Objects: {Need: seal, ChangeAnother: true}, CutSceneObject: {enabled: false}, AudioSource: "
          "{enabled: false}, AnimActiveDeactive: {enabled: false}, ",
          "", "seal"},
-        {"LiliFuckingCode", "FlareObject: First", "tap Shot", "", kLastLine, "", kDialogue},
 
         // ---- Episode two's wall frames and episode four's scripts. Their references are required; the
         // catches hand over to their cutscene ("Close"), which gives the walk back too.
@@ -370,7 +382,6 @@ TEST(HandBack, EveryKindThatTakesControlGivesItBackWithWhatMayBeLeftOutLeftOut) 
          "set Vase:IfTouchPlayAnimation.EndAnimBool true", "lock bar remark pause", "", "", "", kVase},
         {"GuardFloor2", "Player: Player, Cinema: Close, Timer: Clock, Speed: 5", "wait 1",
          "lock bar remark pause dark", "", "", kPosed, kClock},
-        {"Gate", "Player: Player, Guard: Other, Guard2: First", "", "", "", "", "ClipPlayer: {}, "},
         // The torch, coming on in the dark, is what gives the walk back.
         {"Jumper2", "Player: Player, Monster: Fonos",
          "wait 0.5\nset Fonos:Dialogue.Finished true\nwait 0.5\nset Player:FlashLight.TorchIsOn false\nwait "
@@ -387,12 +398,26 @@ TEST(HandBack, EveryKindThatTakesControlGivesItBackWithWhatMayBeLeftOutLeftOut) 
          leavesFor("01.SunChurch"), "", kEnemy, "", "position: [5, 0]"},
         {"StoneDoor", "Player: Player, MainCamera: Cam, Dust: First" + kTexture, "set Player:x 3.5\nwait 0.5",
          "lock dark", "", leavesFor("Episode03-03"), kSlab + "FadeOutAudio: {enabled: false}, "},
-        {"SwordSceneStarter", "Player: Player, GaluDialog: Galu, DialogAfter: Galu",
-         "set Galu:Dialogue.Finished true\nwait 1.2\nset Player:x 2", "", "", "", kLooked + kDialogue, kGalu},
         // Its stairs need MainCamera.
         {"PointGo2", "MainCamera: Cam", "tap world 6 0\nuntil Player:Animator.Leppe == 1 within 2",
          "bar remark pause", "wait 3", "", "", kStair, "", "position: [0, -0.5]", true},
-        // It sets the player's clip, and takes nothing else.
+        {"AnimTap", "Player: Player, Power: 120", "tap Shot\nuntil Shot:AnimTap.once2 == true within 3",
+         "lock", "repeat 40\ntap gui 100 100\nwait 0.1\nend", "", kClips + "Sprite: {}, ", "", "", kPusher},
+        {"LastFonosTalkController",
+         "Player: Player, Fonos: Speaker, Card: Card, Tablet: First, BombDialogue: Bomb, CameraCard: Marker, "
+         "CameraNews: News",
+         "", "lock",
+         "set Speaker:Dialogue.DialogueNumber 19\nwait 0.2\ncall Card:DestroyByAnimation.Dest 1\nwait 0.2\n"
+         "set Bomb:Dialogue.Finished true\nwait 0.2\nset News:Dialogue.Finished true",
+         kLeaves, kExit, kTalks},
+        // These take none of the player's controls: a pose, a clip, a guard's collider, or a conversation of
+        // their own, whose Person1 is unset.
+        {"ifTouchPlayAnim", "ObjectAnim: Other, Fonos: Other, MainAnimer: Director, btn: Director",
+         "tap Shot", "", "", "", kSprite, kDirector},
+        {"SwordSceneStarter", "Player: Player, GaluDialog: Galu, DialogAfter: Galu",
+         "set Galu:Dialogue.Finished true\nwait 1.2\nset Player:x 2", "", "", "", kLooked + kDialogue, kGalu},
+        {"LiliFuckingCode", "FlareObject: First", "tap Shot", "", kLastLine, "", kDialogue},
+        {"Gate", "Player: Player, Guard: Other, Guard2: First", "", "", "", "", "ClipPlayer: {}, "},
         {"CutAnimChanger", "Player: Player", "call Shot:CutAnimChanger.CutAnimSetter 3", "", "", ""},
     };
     for (const Taker& taker : takers) {
