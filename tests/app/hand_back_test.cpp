@@ -93,6 +93,7 @@ const std::string kPanel = R"(
               components: {Password: {PassChecker: Panel, PassIs: "12", Player: Player, MainCam: Cam}})";
 const std::string kTapQuickly = "tap Shot\nwait 1.2";  // and wait for the count to close
 const std::string kLooked = "ObjectSimple: {}, ";
+const std::string kUsed = "Objects: {Need: Card, ChangeAnother: true}, Sprite: {}, ";
 const std::string kSelect = "tap gui 676 440\nwait 0.3\n";  // the item in the first slot
 const std::string kDoorAndWatch = R"(
             - {name: Door, components: {Open666: {Player: Player}}}
@@ -410,6 +411,28 @@ TEST(HandBack, EveryKindThatTakesControlGivesItBackWithWhatMayBeLeftOutLeftOut) 
          "set Speaker:Dialogue.DialogueNumber 19\nwait 0.2\ncall Card:DestroyByAnimation.Dest 1\nwait 0.2\n"
          "set Bomb:Dialogue.Finished true\nwait 0.2\nset News:Dialogue.Finished true",
          kLeaves, kExit, kTalks},
+        // Item uses that leave the return of the remark and the pause to the shot of their optional
+        // CamToActive, and a door that leaves the scene.
+        {"ifTouchLCD", "MainCamera: Cam, Player: Player, ObjNeedName: Card", kSelect + kTapShot,
+         "remark pause", "", "remark pause", kUsed, "", "Card"},
+        {"ifTouchLCD", "MainCamera: Cam, Player: Player, ObjNeedName: Card, CamToActive: Close",
+         kSelect + kTapShot, "lock bar remark pause dark", "", "", kUsed, "", "Card"},
+        {"PickIdCard", "MainCamera: Cam, Player: Player, ObjNeedName: Card", kSelect + kTapShot,
+         "remark pause", "", "remark pause", kUsed, "", "Card"},
+        {"Open666", "FoundPass: true, Player: Player", "tap Shot", "", "", leavesFor("02.OpeningLastDoor"),
+         kSprite, "", "", "position: [4, 0]"},
+        // The object it switches on is to give the walk back; without one, nothing does.
+        {"ActiveIfPAss", "Player: Player, ComeFromLeft: true, ObjToActive: Close",
+         "set Player:x 3\nset Player:y 0.5", "lock bar remark pause", "", ""},
+        {"ActiveIfPAss", "Player: Player, ComeFromLeft: true", "set Player:x 3\nset Player:y 0.5", "lock", "",
+         "lock"},
+        // The help calls these two from its buttons.
+        {"Helper", "Player: Player", "call Shot:Helper.DisableWalking", "lock",
+         "call Shot:Helper.EnableWalking", ""},
+        // A conversation takes the walk of its Person1, if it has one.
+        {"Dialogue", "Person1: Player, EnableWalkAtEnd: true, ChangeByTime: true, Texts: [{TextEng: Hi}]",
+         "wait 0.5", "lock", "wait 6", ""},
+        {"Dialogue", "ChangeByTime: true, Texts: [{TextEng: Hi}]", "wait 0.5", "", "wait 6", ""},
         // These take none of the player's controls: a pose, a clip, a guard's collider, or a conversation of
         // their own, whose Person1 is unset.
         {"ifTouchPlayAnim", "ObjectAnim: Other, Fonos: Other, MainAnimer: Director, btn: Director",
