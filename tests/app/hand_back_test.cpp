@@ -153,6 +153,10 @@ const std::string kDirector = R"(
               components:
                 Dialogue: {enabled: false}
                 ClipPlayer: {clips: {Selectedd: {length: 1}, NofosShootCamera: {length: 1}}})";
+// Its clip opens the window after half a second, and closes it a second later.
+const std::string kWindow =
+    "AudioSource: {}, Animator: {controller: {parameters: {Position: int, Motion: int}, states: {Act: {clip: "
+    "{events: [{time: 0.5, call: QteStart}, {time: 1.5, call: QteEnd, with: 7}]}}}}}, ";
 const std::string kTorch = "components: {FlashLight: {enabled: false}}";
 const std::string kLift = "ClipPlayer: {clips: {ElevatorOpen: {length: 1}, ElevatorClose: {length: 1}}}, ";
 // It ends by loading that scene, and keeps everything until then.
@@ -433,8 +437,13 @@ TEST(HandBack, EveryKindThatTakesControlGivesItBackWithWhatMayBeLeftOutLeftOut) 
         {"Dialogue", "Person1: Player, EnableWalkAtEnd: true, ChangeByTime: true, Texts: [{TextEng: Hi}]",
          "wait 0.5", "lock", "wait 6", ""},
         {"Dialogue", "ChangeByTime: true, Texts: [{TextEng: Hi}]", "wait 0.5", "", "wait 6", ""},
-        // These take none of the player's controls: a pose, a clip, a guard's collider, or a conversation of
-        // their own, whose Person1 is unset.
+        // These take none of the player's controls: the time of a quick-time window, the pose of a scan or a
+        // target, a clip, a guard's collider, or a conversation of their own, whose Person1 is unset.
+        {"QTE", "", "wait 2", "", "", "", kWindow},
+        {"QteDraging", "", "wait 2", "", "", "", kWindow},
+        {"QteDragNew", "", "wait 2", "", "", "", kWindow},
+        {"LongTouch", "Player: Player, MainCam: Cam, Scanner: First", "wait 1", "", "", ""},
+        {"LongTouchEp4", "Player: Player, MainCam: Cam, Scanner: First", "wait 1", "", "", ""},
         {"ifTouchPlayAnim", "ObjectAnim: Other, Fonos: Other, MainAnimer: Director, btn: Director",
          "tap Shot", "", "", "", kSprite, kDirector},
         {"SwordSceneStarter", "Player: Player, GaluDialog: Galu, DialogAfter: Galu",
