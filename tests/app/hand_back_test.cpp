@@ -212,6 +212,8 @@ TEST(HandBack, EveryKindThatTakesControlGivesItBackWithWhatMayBeLeftOutLeftOut) 
         {"CameraSimpleScene", "MainCamera: Cam, WaitTime: 1, HidePlayer: true", "", "remark pause camera",
          ""},
         {"CinematicCtrlSimple", "MainCamera: Cam, WaitTime: 1", "", "bar remark pause camera", ""},
+        {"CameraSimpleScene", "Player: Player, WaitTime: 1, HidePlayer: true", "", "", ""},
+        {"CinematicCtrlSimple", "Player: Player, WaitTime: 1, HidePlayer: true", "", "", ""},
         {"OldCameraEndScene", "Player: Player, MainCamera: Cam, WaitTime: 1" + kTexture, "",
          "bar pause camera dark", ""},
         {"OldCameraEndScene", "Player: Player, WaitTime: 1" + kTexture, "", "dark", ""},
