@@ -207,6 +207,17 @@ TEST(EndSceneCamera, PlaysWithoutAPlayer) {
     )");
 }
 
+TEST(EndSceneCamera, PlaysWithoutACinemaCameraUnderTheLowPreset) {
+    Room room;
+    room.preferences.set("Graphic", "Low");
+    room.load("- {name: Shot, components: {CinematicCtrlSimple: {MainCamera: Cam, WaitTime: 0.5}}}");
+    room.play(R"(
+        expect Cam:Camera.enabled == false
+        until Shot:active == false within 5
+        expect Cam:Camera.enabled == true
+    )");
+}
+
 TEST(CloseUp, ReturnsFromExactlyTheHeightOfItsObject) {
     Cutscene scene("ControlMainCameraAndPlayer", "speed: 0.1, ObjToActive: Last");
     scene.play(kTap + R"(

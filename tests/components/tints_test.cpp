@@ -33,6 +33,9 @@ TEST(Tints, EachKindTakesItsOwnShareOfItsSource) {
               children:
                 - {name: Arm, components: {Sprite: {color: [1, 1, 1, 0.25]}}}
                 - {name: omit1, components: {Sprite: {color: [1, 1, 1, 0.25]}}}
+                - name: Sleeve
+                  active: false
+                  children: [{name: Hand, components: {Sprite: {color: [1, 1, 1, 0.25]}}}]
               components:
                 Sprite: {color: [0, 1, 0, 0.75]}
                 )") +
@@ -42,6 +45,9 @@ TEST(Tints, EachKindTakesItsOwnShareOfItsSource) {
         EXPECT_EQ(arm.layer, expected.layer);
         EXPECT_EQ(arm.order, expected.order);
         EXPECT_EQ(room.get<Sprite>("omit1").color, expected.spared);
+        room.play("set Sleeve:active true\nframes 1");
+        EXPECT_EQ(room.get<Sprite>("Hand").color, expected.arm) << "a part hidden at the start is tinted too";
+        EXPECT_EQ(room.get<Sprite>("Hand").layer, expected.layer);
     }
 }
 
@@ -118,7 +124,9 @@ TEST(Shakes, ALightFlickersAsOneAndSoundsOnlyFromAPlace) {
     stage.load(R"(
         - name: Lamp
           components: {Sprite: {}, LightShake: {me: Lamp}}
-          children: [{name: Halo, components: {Sprite: {}}}]
+          children:
+            - {name: Halo, components: {Sprite: {}}}
+            - {name: Glint, active: false, components: {Sprite: {}}}
         - {name: Set, components: {Sprite: {}, TvLightShake: {AudioName: hiss}}}
         - {name: Sign, components: {Sprite: {}, TvLightShake: {AudioName: buzz, me: Sign}}})");
     stage.play(R"(
@@ -128,6 +136,9 @@ TEST(Shakes, ALightFlickersAsOneAndSoundsOnlyFromAPlace) {
         expect played:buzz == 88 +- 30
     )");
     EXPECT_EQ(stage.get<Sprite>("Halo").color.a, stage.get<Sprite>("Lamp").color.a);
+    stage.play("set Glint:active true\nwait 1");
+    EXPECT_EQ(stage.get<Sprite>("Glint").color.a, stage.get<Sprite>("Lamp").color.a)
+        << "a part hidden when the loop began flickers once it is shown";
 }
 
 TEST(Tints, ASilhouetteKeepsItsAlpha) {

@@ -155,6 +155,22 @@ TEST(DoorPair, LeadsThereAndBackInTheDark) {
     )");
 }
 
+TEST(GetColorRoom, TintsEveryPartButTheEyesAndThoseHiddenToo) {
+    Room room;
+    room.load("- {name: Floor, tag: floor, components: {Sprite: {color: [1, 0, 0, 1]}}}",
+              R"(components: {Sprite: {}, GetColorRoom: {}},
+                 children: [{name: Mouth, active: false, components: {Sprite: {color: [1, 1, 1, 0.5]}}},
+                            {name: Eyes, components: {Sprite: {}}}])");
+    room.play(R"(
+        set Mouth:active true
+        frames 1
+        expect Mouth:Sprite.color.r == 1
+        expect Mouth:Sprite.color.g == 0
+        expect Mouth:Sprite.color.a == 0.5
+        expect Eyes:Sprite.color.g == 1
+    )");
+}
+
 TEST(ItemBar, KeepsASelectionForSixSecondsOrUntilATapOnTheGround) {
     Room room;
     room.load("", "", kCarriesKeyAndRope);

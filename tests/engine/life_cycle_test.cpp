@@ -98,6 +98,25 @@ TEST_F(LifeCycle, LookupsFindActiveObjectsButAnyComponent) {
     EXPECT_FALSE(world().find("Nobody"));
 }
 
+TEST_F(LifeCycle, ComponentsInChildrenComeDepthFirstAndHiddenOnesOnlyWhenAskedFor) {
+    load(R"(
+      - name: Root
+        components: {Sprite: {}}
+        children:
+          - {name: Hidden, active: false, components: {Sprite: {}}, children: [{name: Inner, components: {Sprite: {}}}]}
+          - {name: Bare, children: [{name: Deep, components: {Sprite: {}}}]}
+          - {name: Last, components: {Sprite: {}}})");
+    const auto names = [](const std::vector<Ref<Sprite>>& sprites) {
+        std::vector<std::string> found;
+        for (const Ref<Sprite>& sprite : sprites) found.push_back(sprite->object().name());
+        return found;
+    };
+    const Object& root = *world().find("Root");
+    EXPECT_THAT(names(root.getInChildren<Sprite>()), ElementsAre("Root", "Deep", "Last"));
+    EXPECT_THAT(names(root.getInAllChildren<Sprite>()),
+                ElementsAre("Root", "Hidden", "Inner", "Deep", "Last"));
+}
+
 TEST_F(LifeCycle, DestructionWaitsForTheEndOfTheFrameAndEmptiesReferences) {
     load(R"(
       - {name: A, components: {Probe: {other: Child, peer: Child}}}

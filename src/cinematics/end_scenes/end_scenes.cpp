@@ -62,7 +62,7 @@ void CinematicCtrlSimple::onStart() {
 }
 
 void CinematicCtrlSimple::handBack() {
-    disable(CinemaCam->get<Camera>());
+    if (CinemaCam) disable(CinemaCam->get<Camera>());
     if (MainCamera) HandBack(MainCamera).mainCameraOn().hudOn();
     if (Player) {
         HandBack(Player).clipReset().walkLockOff();
@@ -91,13 +91,13 @@ void OldCameraEndScene::handBack() {
 }
 
 void DisableEnableForCinemaCamera::onEnable() {
-    TakeOver(Player).walkLockOn();
-    TakeOver(MainCam).hudOff();
+    if (Player) TakeOver(Player).walkLockOn();
+    if (MainCam) TakeOver(MainCam).hudOff();
 }
 
 void DisableEnableForCinemaCamera::onDisable() {
-    HandBack(Player).walkLockOff();
-    HandBack(MainCam).hudOn();
+    if (Player) HandBack(Player).walkLockOff();
+    if (MainCam) HandBack(MainCam).hudOn();
 }
 
 }  // namespace gloam

@@ -50,7 +50,8 @@ void CinematicCTRL::handBack() {
     putAt(*MainCamera, *PlayerCinema);
     putAt(*Player, *PlayerCinema);
     if (OtherCharacter) {
-        putAt(*OtherCharacter, *OtherCinema);
+        // Without a marker of his own he stays where he was hidden, but still comes back.
+        if (OtherCinema) putAt(*OtherCharacter, *OtherCinema);
         OtherCharacter->setActive(true);
     }
     deactivate(CinemaObjects);

@@ -14,7 +14,7 @@ public:
     Ref<Object> Player;
     Ref<Object> PlayerCinema;    // his marker
     Ref<Object> OtherCharacter;  // optional
-    Ref<Object> OtherCinema;     // that one's marker
+    Ref<Object> OtherCinema;     // that one's marker; optional too
     Ref<Object> MainCamera;
     int AnimPosNumber = 0;  // the rig's pose
     Image fadeOutTexture;

@@ -66,7 +66,8 @@ private:
     void shake() override { get<Camera>()->size = FirstZoom + jolt(); }
 };
 
-// A light whose sprites flicker together, with a sound at each bright flash.
+// A light whose sprites flicker together, with a sound at each bright flash. Parts hidden when a loop
+// begins flicker too once they are shown.
 class Flicker : public ShakeLoop {
 public:
     float MaxAlpha = 0.6f;
@@ -74,7 +75,7 @@ public:
     GLOAM_FIELDS(MaxAlpha, me)
 
 private:
-    void begin() override { sprites_ = object().getInChildren<Sprite>(); }
+    void begin() override { sprites_ = object().getInAllChildren<Sprite>(); }
     void shake() override;
     float pause() const override { return random().range(0.01f, 0.2f); }
     virtual std::string_view cue() const = 0;

@@ -44,9 +44,11 @@ bool LowGraphicsSetup(World& world, Ref<Object> camera) {
     using GraphicPreset::Level;
     if (GraphicPreset::stored(world.preferences()) != Level::Low) return false;
     GraphicPreset::applyResolution(world, Level::Low);
-    GraphicPreset::applyEffects(*camera, Level::Low);
-    disable(camera->get<DepthOfField>());
-    disable(camera->get<Blur>());
+    if (camera) {
+        GraphicPreset::applyEffects(*camera, Level::Low);
+        disable(camera->get<DepthOfField>());
+        disable(camera->get<Blur>());
+    }
     return true;
 }
 

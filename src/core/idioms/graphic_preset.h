@@ -27,7 +27,8 @@ void choose(Object& camera, Level level);
 namespace gloam {
 
 // For a camera that comes on in mid-scene: if the preset is Low, applies its resolution again and switches
-// the camera's colour curves, vignette, depth of field and blur off. True if it was Low.
+// the camera's colour curves, vignette, depth of field and blur off (an unset camera has none). True if it
+// was Low.
 bool LowGraphicsSetup(World& world, Ref<Object> camera);
 
 }  // namespace gloam

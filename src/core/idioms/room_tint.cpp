@@ -6,7 +6,7 @@ namespace gloam {
 
 std::vector<Ref<Sprite>> RoomTint::spritesOf(const Object& figure,
                                              std::initializer_list<std::string_view> except) {
-    auto sprites = figure.getInChildren<Sprite>();
+    auto sprites = figure.getInAllChildren<Sprite>();
     std::erase_if(sprites, [&](const Ref<Sprite>& sprite) {
         const std::string& name = sprite->object().name();
         return !name.empty() && std::ranges::find(except, name) != except.end();

@@ -9,7 +9,8 @@
 // Rooms are lit by tinting: a figure's sprites take the colour of a reference sprite.
 namespace gloam::RoomTint {
 
-// The sprites of an object and its descendants, but for those on objects with one of these names.
+// The sprites of an object and all its descendants, hidden ones too, depth first, but for those on objects
+// with one of these names.
 std::vector<Ref<Sprite>> spritesOf(const Object& figure, std::initializer_list<std::string_view> except = {});
 
 // Red, green and blue; each sprite keeps its alpha.

@@ -169,15 +169,22 @@ Ref<T> Object::get() const {
 template <class T>
 std::vector<Ref<T>> Object::getInChildren() const {
     std::vector<Ref<T>> found;
-    gather(found);
+    gather(found, false);
     return found;
 }
 
 template <class T>
-void Object::gather(std::vector<Ref<T>>& found) const {
+std::vector<Ref<T>> Object::getInAllChildren() const {
+    std::vector<Ref<T>> found;
+    gather(found, true);
+    return found;
+}
+
+template <class T>
+void Object::gather(std::vector<Ref<T>>& found, bool inactiveToo) const {
     if (Ref<T> own = get<T>()) found.push_back(std::move(own));
     for (const Object* child : children_) {
-        if (child->activeSelf_) child->gather(found);
+        if (inactiveToo || child->activeSelf_) child->gather(found, inactiveToo);
     }
 }
 

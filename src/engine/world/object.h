@@ -54,6 +54,10 @@ public:
     // Those on this object and its active descendants, depth first.
     template <class T>
     std::vector<Ref<T>> getInChildren() const;
+    // Those on this object and all its descendants, active or not, depth first: for what is written once and
+    // must hold when a part that is hidden now is shown later.
+    template <class T>
+    std::vector<Ref<T>> getInAllChildren() const;
     template <class T>
     T& add() {
         return static_cast<T&>(add(typeId<T>(), typeName<T>()));
@@ -109,7 +113,7 @@ private:
     void markMoved();
     void refreshFrame() const;
     template <class T>
-    void gather(std::vector<Ref<T>>& found) const;
+    void gather(std::vector<Ref<T>>& found, bool inactiveToo) const;
 
     // First what the passes of every frame over thousands of objects read, in two cache lines, which the
     // alignment makes the object's first. Measuring and drawing read only the first, the frame; a routine's

@@ -8,13 +8,13 @@ Routine CameraLilyCard::showOnceFlowerIsGone() {
     co_await until([this] { return !LiliFlower; }, every(0.05f));
     deactivate(ObjToDeActive);
     activate(ObjToActive);
-    TakeOver(MainCamera).hudOff().cameraOff();
+    if (MainCamera) TakeOver(MainCamera).hudOff().cameraOff();
     reveal();
     start(closeAfter(WaitTime));
 }
 
 void CameraLilyCard::handBack() {
-    restore(MainCamera);
+    if (MainCamera) restore(MainCamera);
     HandBack(Player).clipReset();
 }
 
