@@ -59,6 +59,11 @@ public:
     std::vector<Object*> findAll(std::string_view path) const;
     std::vector<std::string_view> objectNames() const { return byName_.words(); }
 
+    // The most objects that may be alive at once. The bundled game never holds more than about 400; this
+    // leaves room for a scene many times as busy, and keeps templates that spawn one another from filling
+    // the memory. Past it, creating one throws, so that the step that asked is logged and play goes on.
+    static constexpr std::size_t kMostObjects = 10'000;
+
     Object& create(std::string name, Ref<Object> parent = {});
     Object& spawn(const Blueprint& blueprint, Vec3 position, Quat rotation);
 
@@ -138,6 +143,8 @@ private:
     };
 
     void report(const Component& component, std::string_view problem);
+    bool hasRoomFor(std::size_t objects) const { return objects_.size() + objects <= kMostObjects; }
+    [[noreturn]] static void refuse(std::string_view what);
     void adopt(std::vector<std::unique_ptr<Object>> objects);
     void settle(std::span<Component* const> components);
     void settle(Component& component);
