@@ -27,6 +27,7 @@ public:
 
 private:
     static void destroy(ALCcontext* context);
+    void feed(std::map<Voice, Stream>& streams);
 
     Log& log_;
     std::unique_ptr<ALCdevice, decltype(&alcCloseDevice)> device_;
