@@ -179,7 +179,7 @@ TEST_F(LifeCycle, TemplatesThatSpawnOneAnotherStopAtTheBudgetOfObjects) {
     EXPECT_EQ(world().findAll("T").size(), World::kMostObjects);
     const std::vector<std::string> errors = takeErrors();
     EXPECT_THAT(errors, Each(AllOf(HasSubstr("Test: T:ObjectMaker: a copy of 'templates/t"),
-                                   HasSubstr("is not made: the world holds 10000 objects"))));
+                                   HasSubstr("is not made: the world holds 2000 objects"))));
     EXPECT_THAT(errors, SizeIs(AllOf(Ge(1u), Le(11u))));
 
     // Play goes on, and room that is freed may be used again.

@@ -59,10 +59,12 @@ public:
     std::vector<Object*> findAll(std::string_view path) const;
     std::vector<std::string_view> objectNames() const { return byName_.words(); }
 
-    // The most objects that may be alive at once. The bundled game never holds more than about 400; this
-    // leaves room for a scene many times as busy, and keeps templates that spawn one another from filling
-    // the memory. Past it, creating one throws, so that the step that asked is logged and play goes on.
-    static constexpr std::size_t kMostObjects = 10'000;
+    // The most objects that may be alive at once. The bundled game never holds more than about 400, and
+    // this leaves room for a scene five times as busy. It is no higher because a pile of that many boxes on
+    // one spot is as much as the physics can take (0.7 s a frame, 450 MB): templates that spawn one another
+    // must stop well before that fills the memory. Past it, a creation throws, so that the step that asked
+    // is logged and play goes on.
+    static constexpr std::size_t kMostObjects = 2'000;
 
     Object& create(std::string name, Ref<Object> parent = {});
     Object& spawn(const Blueprint& blueprint, Vec3 position, Quat rotation);
