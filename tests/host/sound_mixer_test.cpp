@@ -1,7 +1,4 @@
-#define AL_ALEXT_PROTOTYPES
 #include "host/sound/sound_mixer.h"
-
-#include <AL/alext.h>
 
 #include "engine/base/files.h"
 #include "support/stage.h"
@@ -44,7 +41,7 @@ protected:
         bool below = false;
         for (int frame = 0; frame < frames; ++frame) {
             mixer.feed();
-            alcRenderSamplesSOFT(device, samples.data(), kRate / 60);
+            mixer.render(samples);
             if (frame < kSettlingFrames) continue;
             for (const Vec2& sample : samples) {
                 heard.loudness = glm::max(heard.loudness, sample);
@@ -57,12 +54,10 @@ protected:
     bool isSilent() { return listen().loudness.x < 0.001f; }
 
     TemporaryFolder folder;
-    Log log{[](Log::Level, std::string_view) {}};
-    ALCdevice* device = alcLoopbackOpenDeviceSOFT(nullptr);
-    SoundMixer mixer{log,
-                     device,
-                     {ALC_FREQUENCY, kRate, ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
-                      ALC_FLOAT_SOFT}};
+    std::vector<std::string> warnings;
+    Log log{[this](Log::Level, std::string_view line) { warnings.emplace_back(line); }};
+    std::unique_ptr<SoundMixer> owned = SoundMixer::intoMemory(log, kRate);
+    SoundMixer& mixer = *owned;
 };
 
 TEST_F(Mixing, PitchAndVolumesAreHeard) {
@@ -137,16 +132,10 @@ TEST_F(Mixing, AHeaderThatClaimsWhatTheMixerCannotPlayIsOnlyAWarning) {
         "cannot play 'sounds/hostile.wav': it plays at 2147483647 Hz, which the mixer cannot",
         "cannot play 'sounds/hostile.wav': it is neither mono nor stereo",
     };
-    std::vector<std::string> warnings;
-    Log heard([&](Log::Level, std::string_view line) { warnings.emplace_back(line); });
-    SoundMixer own{heard,
-                   alcLoopbackOpenDeviceSOFT(nullptr),
-                   {ALC_FREQUENCY, kRate, ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
-                    ALC_FLOAT_SOFT}};
     Mixer::Voice voice = 0;
     for (const auto& [rate, channels] : {std::pair{2'147'483'647u, 2}, {2'147'483'647u, 1}, {48'000u, 3}}) {
-        own.play(++voice, claiming(rate, static_cast<std::uint16_t>(channels)), 0, {.loop = true});
-        own.feed();
+        mixer.play(++voice, claiming(rate, static_cast<std::uint16_t>(channels)), 0, {.loop = true});
+        mixer.feed();
     }
     EXPECT_EQ(warnings, expected);
 }

@@ -1,3 +1,4 @@
+#define AL_ALEXT_PROTOTYPES
 #include "host/sound/sound_mixer.h"
 
 #include <AL/alext.h>
@@ -15,6 +16,17 @@ SoundMixer::SoundMixer(Log& log, ALCdevice* device, std::vector<ALCint> attribut
     } else {
         log.info("There is no sound device, so the game plays in silence.");
     }
+}
+
+std::unique_ptr<SoundMixer> SoundMixer::intoMemory(Log& log, int rate) {
+    return std::make_unique<SoundMixer>(
+        log, alcLoopbackOpenDeviceSOFT(nullptr),
+        std::vector<ALCint>{ALC_FREQUENCY, rate, ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT,
+                            ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT});
+}
+
+void SoundMixer::render(std::span<Vec2> samples) {
+    alcRenderSamplesSOFT(device_.get(), samples.data(), static_cast<ALCsizei>(samples.size()));
 }
 
 void SoundMixer::destroy(ALCcontext* context) {
