@@ -2,14 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <limits>
+
 namespace gloam {
-namespace {
-
-// A loop that goes round more often than this in one frame drops the rest of that frame's events.
-constexpr int kMostPasses = 1000;
-
-}  // namespace
-
 void Playback::play(const Clip* clip, double position, float speed, float fadeSeconds) {
     // A fade that is cut short leaves a mixture which no clip describes: the next starts from it, frozen.
     outgoing_ = fading() ? Playhead() : head_;
@@ -54,7 +49,8 @@ void Playback::fireEvents(const Playhead& before, double reached) {
     const double from = sign * before.position;
     double to = sign * reached;
     const double firstPass = before.loops() ? std::floor(from) : forwards ? 0 : -1;
-    const int passes = before.loops() ? kMostPasses : 1;
+    // A loop's passes are bounded by the events they look at, as every pass but the first looks at one.
+    const int passes = before.loops() ? std::numeric_limits<int>::max() : 1;
     const unsigned jumps = jumps_;
     const unsigned activation = owner_.object().activation();
 
