@@ -4,7 +4,7 @@
 #   make build     the optimised build/gloam and build/gloam-drive
 #   make test      test-unit (under the sanitizers), then test-play (walkthroughs and the real window)
 #   make bench     measure speed and memory; ARGS="--benchmark_filter=crowd" picks some
-#   make fuzz      long runs of random play, mutated files and killed saves, under the sanitizers
+#   make fuzz      long runs of random play, mutated files, killed saves and greedy content, under the sanitizers
 #   make lint      formatting, the direction of includes, and cppcheck
 #   make format    rewrite the sources in the project's style
 #   make clean     remove build/
@@ -49,6 +49,9 @@ fuzz: packages-play
 	build/fuzz/gloam-fuzz saves 1000 --jobs $(JOBS)
 	build/fuzz/gloam-fuzz play 10000000 --jobs $(JOBS)
 	build/fuzz/gloam-fuzz readers 1000000 --jobs $(JOBS)
+	build/fuzz/gloam-fuzz sounds 100000 --jobs $(JOBS)
+	build/fuzz/gloam-fuzz spawns 2000 --jobs $(JOBS)
+	build/fuzz/gloam-fuzz floods 2000 --jobs $(JOBS)
 
 # cppcheck cannot parse all of C++20, and syntax is the compiler's business.
 lint: packages-lint

@@ -91,13 +91,18 @@ TEST_F(Program, CheckListsEveryErrorOnce) {
     folder.write("content/clips/a.yaml", "nonsense: 1");
     folder.write("content/animators/a.yaml", "nonsense: 1");
     folder.write("content/sounds/cut.wav", "RIFF");
+    // A header alone, claiming a rate that no mixer plays.
+    folder.write("content/sounds/fast.wav",
+                 std::string("RIFF\x24\0\0\0WAVEfmt \x10\0\0\0\x01\0\x01\0\xff\xff\xff\x7f"
+                             "\xff\xff\xff\x7f\x01\0\x08\0data\0\0\0\0",
+                             44));
     EXPECT_EQ(drive("check content"), 1);
-    for (const char* place :
-         {"templates/shared.yaml:2:", "templates/unused.yaml:2:", "skins/skin.yaml:1:", "skins/style.yaml:1:",
-          "clips/a.yaml:1:", "animators/a.yaml:1:", "sounds/cut.wav:"}) {
+    for (const char* place : {"templates/shared.yaml:2:", "templates/unused.yaml:2:", "skins/skin.yaml:1:",
+                              "skins/style.yaml:1:", "clips/a.yaml:1:", "animators/a.yaml:1:",
+                              "sounds/cut.wav:", "sounds/fast.wav:1: the sound plays at 2147483647 Hz"}) {
         EXPECT_THAT('\n' + out, HasSubstr(fmt::format("\n{}", place)));
     }
-    EXPECT_EQ(std::ranges::count(out, '\n'), 7) << out;
+    EXPECT_EQ(std::ranges::count(out, '\n'), 8) << out;
 }
 
 TEST_F(Program, DrawsAndTakesScreenshotsWithNoDisplay) {

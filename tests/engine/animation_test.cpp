@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/content/reader.h"
 #include "engine/world/property.h"
 #include "support/stage.h"
@@ -153,6 +155,19 @@ TEST_F(Animation, EventsFireOncePerPass) {
 
     player.setSpeed("Loop", 1e30f);  // must not hang
     quarters(2);
+}
+
+TEST_F(Animation, AFrameFiresABoundedNumberOfEvents) {
+    // A loop of ten microseconds, each a crowd of events: a frame passes more than a thousand of them.
+    std::vector<std::string> events;
+    for (int i = 0; i < 20'000; ++i)
+        events.push_back(fmt::format("{{time: {}, call: mark, with: e}}", i * 5e-10));
+    auto& player =
+        loadClips(fmt::format("A: {{loop: true, length: 1e-5, events: [{}]}}", fmt::join(events, ", ")));
+    player.play("A");
+    quarters(3);
+    EXPECT_EQ(takeMarks().size(), 3u * Playback::kMostEventsPerFrame);
+    EXPECT_THAT(warnings, ElementsAre(HasSubstr("has more than 1000 events to fire in one frame")));
 }
 
 TEST_F(Animation, AnEventMayStartARoutine) {

@@ -34,6 +34,11 @@ TEST(Texts, LengthsCountSixteenBitUnits) {
     EXPECT_EQ(toUnits(edges), u"\u007F\u0080\u07FF\u0800\uD7FF\uE000\uFFFF");
     EXPECT_EQ(fromUnits(toUnits(edges)), edges);
     EXPECT_EQ(toUnits("\xC0\x80|\xE0\x80\x80|\xED\xA0\x80|\xD8"), u"\uFFFD|\uFFFD|\uFFFD|\uFFFD");
+
+    // Cut to a number of bytes, a text keeps whole characters.
+    for (const auto& [bytes, kept] :
+         {std::pair{0, ""}, {1, "a"}, {2, "a"}, {3, "aش"}, {5, "aش"}, {6, "aش中"}, {99, text.c_str()}})
+        EXPECT_EQ(wholeCharacters(text, bytes), kept) << bytes;
 }
 
 TEST(Xml, GivesElementsAttributesAndText) {

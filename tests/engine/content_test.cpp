@@ -124,6 +124,31 @@ TEST(BadContent, EachFaultIsNamedWithItsFileAndLine) {
     }
 }
 
+TEST(BadContent, SoundsThatTheMixerCannotPlayAreNamedWithTheirPlace) {
+    struct Case {
+        unsigned rate, channels;
+        const char* error;
+    };
+    for (const auto& [rate, channels, error] : {
+             Case{2'147'483'647, 2, "plays at 2147483647 Hz; the mixer plays 1000 to 192000 Hz"},
+             Case{192'001, 1, "plays at 192001 Hz"},
+             Case{999, 1, "plays at 999 Hz"},
+             Case{0, 1, "plays at 0 Hz"},
+             Case{48'000, 3, "has 3 channels; the mixer plays mono or stereo"},
+             Case{48'000, 0, "has 0 channels"},
+         }) {
+        Stage stage;
+        stage.writeSound("sounds/odd.wav", 0.1f, rate, channels);
+        EXPECT_THAT(errorsOf(stage, "\n- {components: {AudioSource: {clip: sounds/odd.wav}}}"),
+                    ElementsAre(StartsWith("scenes/Test.yaml:2: 'sounds/odd.wav' " + std::string(error))));
+    }
+    for (const unsigned rate : {1000u, 192'000u}) {
+        Stage stage;
+        stage.writeSound("sounds/fine.wav", 0.1f, rate, 2);
+        EXPECT_NO_THROW(stage.load("[{components: {AudioSource: {clip: sounds/fine.wav}}}]")) << rate;
+    }
+}
+
 TEST(BadContent, AllErrorsComeAtOnceWithThoseOfTemplatesToSpawn) {
     Stage stage;
     stage.write("shot.yaml", "name: Shot\ncomponents: {Probe: {other: Nobody}}");

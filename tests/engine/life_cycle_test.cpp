@@ -1,11 +1,18 @@
+#include <fmt/core.h>
+
 #include "probe.h"
 
 namespace gloam {
 namespace {
 
+using testing::AllOf;
+using testing::Each;
 using testing::ElementsAre;
+using testing::Ge;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Le;
+using testing::SizeIs;
 
 using LifeCycle = ProbeTest;
 using Scenes = ProbeTest;
@@ -176,6 +183,29 @@ TEST_F(LifeCycle, StepsThatSetOneAnotherOffAreCutShort) {
     a.on["disable"] = [&] { a.setEnabled(true); };
     a.setEnabled(false);
     EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("without end")));
+}
+
+TEST_F(LifeCycle, TemplatesThatSpawnOneAnotherStopAtTheBudgetOfObjects) {
+    // Each copy throws a copy of the next every frame, so the world doubles as often.
+    for (int n = 0; n < 11; ++n) {
+        write(fmt::format("templates/t{}.yaml", n),
+              fmt::format(
+                  "name: T\ncomponents:\n  RigidBody: {{}}\n  ObjectMaker: {{Prefab: templates/t{}.yaml}}",
+                  (n + 1) % 11));
+    }
+    load("[{name: T, components: {RigidBody: {}, ObjectMaker: {Prefab: templates/t0.yaml}}}]");
+    frames(60);
+    EXPECT_EQ(world().findAll("T").size(), World::kMostObjects);
+    const std::vector<std::string> errors = takeErrors();
+    EXPECT_THAT(errors, Each(AllOf(HasSubstr("Test: T:ObjectMaker: a copy of 'templates/t"),
+                                   HasSubstr("is not made: the world holds 2000 objects"))));
+    EXPECT_THAT(errors, SizeIs(AllOf(Ge(1u), Le(11u))));
+
+    // Play goes on, and room that is freed may be used again.
+    EXPECT_THROW(world().create("Fresh"), std::runtime_error);
+    for (Object* copy : world().findAll("T")) copy->destroy();
+    frames(1);
+    EXPECT_TRUE(world().create("Fresh").active());
 }
 
 TEST_F(Scenes, TheLastLoadWinsAndAFaultyOneLeavesTheSceneRunning) {

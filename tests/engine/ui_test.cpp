@@ -68,6 +68,26 @@ TEST_F(RetainedUi, DrawsByOrderWhereTheObjectIs) {
     EXPECT_EQ(world().ui().screenPoint(get<UiImage>("Top")), pixel(100, 40));
 }
 
+TEST_F(RetainedUi, AFrameDrawsABoundedAmountOfTextAndWarnsOnce) {
+    // A megabyte in one unbroken line, one byte out of step with its two-byte letters, and a text after it.
+    std::string line = "a";
+    for (int i = 0; i < 500'000; ++i) line += "\u0436";
+    open(fmt::format(R"(
+  - {{name: Long, components: {{UiText: {{text: "{}", size: [300, 40]}}}}}}
+  - {{name: After, position: [0, 100], components: {{UiText: {{text: after}}}}}})",
+                     line));
+    frames(2);
+    const DrawList& list = world().drawList();
+    // The first is cut before a letter that would not fit whole, and the second to the one byte left.
+    ASSERT_EQ(list.texts.size(), 2u);
+    const std::string_view first = list.string(list.texts[0].text);
+    EXPECT_EQ(first.size(), DrawList::kMostCharacters - 1);
+    EXPECT_TRUE(first.ends_with("\u0436"));
+    EXPECT_EQ(list.string(list.texts[1].text), "a");
+    const std::string warning = "its text is cut short: a frame draws 64 KiB of text at most";
+    EXPECT_THAT(warnings, ElementsAre("Test: Long:UiText: " + warning, "Test: After:UiText: " + warning));
+}
+
 TEST_F(RetainedUi, AClickRunsTheActionsAndThenTheListeners) {
     open(R"(
   - name: Button

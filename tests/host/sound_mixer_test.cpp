@@ -1,8 +1,6 @@
-#define AL_ALEXT_PROTOTYPES
 #include "host/sound/sound_mixer.h"
 
-#include <AL/alext.h>
-
+#include "engine/base/files.h"
 #include "support/stage.h"
 
 namespace gloam {
@@ -43,7 +41,7 @@ protected:
         bool below = false;
         for (int frame = 0; frame < frames; ++frame) {
             mixer.feed();
-            alcRenderSamplesSOFT(device, samples.data(), kRate / 60);
+            mixer.render(samples);
             if (frame < kSettlingFrames) continue;
             for (const Vec2& sample : samples) {
                 heard.loudness = glm::max(heard.loudness, sample);
@@ -56,12 +54,10 @@ protected:
     bool isSilent() { return listen().loudness.x < 0.001f; }
 
     TemporaryFolder folder;
-    Log log{[](Log::Level, std::string_view) {}};
-    ALCdevice* device = alcLoopbackOpenDeviceSOFT(nullptr);
-    SoundMixer mixer{log,
-                     device,
-                     {ALC_FREQUENCY, kRate, ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
-                      ALC_FLOAT_SOFT}};
+    std::vector<std::string> warnings;
+    Log log{[this](Log::Level, std::string_view line) { warnings.emplace_back(line); }};
+    std::unique_ptr<SoundMixer> owned = SoundMixer::intoMemory(log, kRate);
+    SoundMixer& mixer = *owned;
 };
 
 TEST_F(Mixing, PitchAndVolumesAreHeard) {
@@ -117,6 +113,31 @@ TEST_F(Mixing, ALoopHasNoGapsAndAFinishedSoundRingsOut) {
     EXPECT_FALSE(isSilent());
     EXPECT_TRUE(isSilent());
     EXPECT_EQ(alGetError(), AL_NO_ERROR);
+}
+
+TEST_F(Mixing, AHeaderThatClaimsWhatTheMixerCannotPlayIsOnlyAWarning) {
+    // The rate and the channel count of a real file, overwritten as a hostile one would.
+    const auto claiming = [&](std::uint32_t rate, std::uint16_t channels) {
+        const SoundFile sound = tone(0.1f);
+        std::string bytes = readFile(sound.path).value();
+        for (int i = 0; i < 2; ++i) bytes[22 + i] = static_cast<char>(channels >> 8 * i);
+        for (int i = 0; i < 4; ++i) bytes[24 + i] = static_cast<char>(rate >> 8 * i);
+        folder.write("hostile.wav", bytes);
+        SoundFile hostile;
+        hostile.name = "sounds/hostile.wav";
+        hostile.path = folder.path() / "hostile.wav";
+        return hostile;
+    };
+    const std::vector<std::string> expected = {
+        "cannot play 'sounds/hostile.wav': it plays at 2147483647 Hz, which the mixer cannot",
+        "cannot play 'sounds/hostile.wav': it is neither mono nor stereo",
+    };
+    Mixer::Voice voice = 0;
+    for (const auto& [rate, channels] : {std::pair{2'147'483'647u, 2}, {2'147'483'647u, 1}, {48'000u, 3}}) {
+        mixer.play(++voice, claiming(rate, static_cast<std::uint16_t>(channels)), 0, {.loop = true});
+        mixer.feed();
+    }
+    EXPECT_EQ(warnings, expected);
 }
 
 TEST_F(Mixing, AnUnplayableFileIsOnlyAWarning) {

@@ -31,17 +31,17 @@ void Stage::writePicture(const std::string& svgFile, int width, int height) cons
                                width, height));
 }
 
-void Stage::writeSound(const std::string& wavFile, float seconds) const {
-    constexpr unsigned kRate = 1000;  // of one-byte mono samples
-    const auto samples = static_cast<unsigned>(std::lround(seconds * kRate));
+void Stage::writeSound(const std::string& wavFile, float seconds, unsigned rate, unsigned channels) const {
+    // Of all channels. A second holds a thousand frames at most, so that a hostile rate makes a small file.
+    const auto samples = static_cast<unsigned>(std::lround(seconds * std::min(rate, 1000u))) * channels;
     const auto bytes = [](unsigned value, int count) {
         std::string little;
         for (; count > 0; --count, value >>= 8) little += static_cast<char>(value & 0xFF);
         return little;
     };
-    write(wavFile, "RIFF" + bytes(36 + samples, 4) + "WAVEfmt " + bytes(16, 4) + bytes(1, 2) + bytes(1, 2) +
-                       bytes(kRate, 4) + bytes(kRate, 4) + bytes(1, 2) + bytes(8, 2) + "data" +
-                       bytes(samples, 4) + std::string(samples, '\x80'));
+    write(wavFile, "RIFF" + bytes(36 + samples, 4) + "WAVEfmt " + bytes(16, 4) + bytes(1, 2) +
+                       bytes(channels, 2) + bytes(rate, 4) + bytes(rate * channels, 4) + bytes(channels, 2) +
+                       bytes(8, 2) + "data" + bytes(samples, 4) + std::string(samples, '\x80'));
 }
 
 void Stage::load(std::string_view objects) {

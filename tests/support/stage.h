@@ -26,7 +26,9 @@ public:
     // `objects` is the YAML list of the scene's objects, indented in any way.
     void writeScene(const std::string& name, std::string_view objects = "") const;
     void writePicture(const std::string& svgFile, int width = 64, int height = 64) const;
-    void writeSound(const std::string& wavFile, float seconds) const;
+    // Of one-byte samples. A rate or channel count that no mixer plays writes a hostile header.
+    void writeSound(const std::string& wavFile, float seconds, unsigned rate = 1000,
+                    unsigned channels = 1) const;
     // Writes the scene "Test", enters it and runs its first frame.
     void load(std::string_view objects);
 

@@ -1,5 +1,7 @@
 #include "drive/survey.h"
 
+#include <fmt/core.h>
+
 #include <ostream>
 
 #include "engine/animation/controller.h"
@@ -63,7 +65,7 @@ void checkAssets(Pack& pack, Errors& errors) {
     addNew(errors, reader.errors());
 }
 
-// Loading looks only at a sound's first bytes.
+// Loading looks only at the first bytes of the sounds that content names. These are all of them, decoded.
 void checkSounds(const Pack& pack, Errors& errors) {
     for (const std::string_view extension : {".flac", ".ogg", ".wav"}) {
         for (const std::string& file : pack.files("", extension)) {
@@ -72,8 +74,10 @@ void checkSounds(const Pack& pack, Errors& errors) {
             };
             SoundFile sound;
             sound.path = pack.locate(file).value_or("");
-            if (sound.length() > 0 || std::ranges::any_of(errors, namesIt)) continue;
-            errors.push_back(file + ":1: the sound cannot be decoded");
+            if (std::ranges::any_of(errors, namesIt)) continue;
+            const auto fault = SoundFile::fault(sound.path);
+            if (fault) errors.push_back(fmt::format("{}:1: the sound {}", file, *fault));
+            if (!fault && !(sound.length() > 0)) errors.push_back(file + ":1: the sound cannot be decoded");
         }
     }
 }

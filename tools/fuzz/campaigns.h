@@ -21,6 +21,13 @@ int feedReaders(const std::filesystem::path& corpus, Share share);
 // Kills a process that is saving its preferences, and reads what it left.
 int killWhileSaving(Share share);
 
+// Sounds whose headers claim rates and channels of every size, checked and then played.
+int playLyingSounds(Share share);
+// Webs of templates that spawn one another as fast as they may.
+int spawnWithoutEnd(Share share);
+// Clips with crowds of events and texts of any length, which no frame may take long over.
+int floodFrames(Share share);
+
 // Names what is being tried, for the report of a crash, and gives it a minute before it counts as a hang.
 void nowTrying(const std::string& what);
 

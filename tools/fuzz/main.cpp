@@ -42,11 +42,20 @@ int run(int argc, char** argv) {
     readers.add_option("INPUTS", whole.amount, "For each reader")->required();
     CLI::App& saves = *app.add_subcommand("saves", "Kill the game while it saves");
     saves.add_option("KILLS", whole.amount, "How often")->required();
+    CLI::App& sounds = *app.add_subcommand("sounds", "Sounds with lying headers");
+    sounds.add_option("SOUNDS", whole.amount, "How many")->required();
+    CLI::App& spawns = *app.add_subcommand("spawns", "Templates that spawn one another");
+    spawns.add_option("WEBS", whole.amount, "How many")->required();
+    CLI::App& floods = *app.add_subcommand("floods", "Crowds of events and long texts");
+    floods.add_option("SCENES", whole.amount, "How many")->required();
     CLI11_PARSE(app, argc, argv);
 
     Campaign campaign = killWhileSaving;
     if (play.parsed()) campaign = std::bind_front(playAtRandom, content, scene);
     if (readers.parsed()) campaign = std::bind_front(feedReaders, "tools/fuzz/corpus");
+    if (sounds.parsed()) campaign = playLyingSounds;
+    if (spawns.parsed()) campaign = spawnWithoutEnd;
+    if (floods.parsed()) campaign = floodFrames;
     const bool clean = runInParallel(campaign, whole, jobs);
     fmt::print("{} {}: {}\n", app.get_subcommands().front()->get_name(), whole.amount,
                clean ? "clean" : "FAULTS");

@@ -38,7 +38,9 @@ public:
     void Splash(Vec3 location, int force);
 
 private:
-    static constexpr int kMostParts = 10'000;
+    // Each part is an object of its own, and the world's budget of them is shared with everything else: a
+    // thousand are some sixty screens of water.
+    static constexpr int kMostParts = 1'000;
 
     void Initialize();
     void addMesh(std::size_t i);

@@ -2,14 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <limits>
+
 namespace gloam {
-namespace {
-
-// A loop that goes round more often than this in one frame drops the rest of that frame's events.
-constexpr int kMostPasses = 1000;
-
-}  // namespace
-
 void Playback::play(const Clip* clip, double position, float speed, float fadeSeconds) {
     // A fade that is cut short leaves a mixture which no clip describes: the next starts from it, frozen.
     outgoing_ = fading() ? Playhead() : head_;
@@ -54,20 +49,42 @@ void Playback::fireEvents(const Playhead& before, double reached) {
     const double from = sign * before.position;
     double to = sign * reached;
     const double firstPass = before.loops() ? std::floor(from) : forwards ? 0 : -1;
-    const int passes = before.loops() ? kMostPasses : 1;
+    // A loop's passes are bounded by the events they look at, as every pass but the first looks at one.
+    const int passes = before.loops() ? std::numeric_limits<int>::max() : 1;
     const unsigned jumps = jumps_;
     const unsigned activation = owner_.object().activation();
 
+    // The k-th event in the order of play, and where it falls in a pass that begins at `pass`.
+    const auto nth = [&](std::size_t k) -> const Clip::Event& {
+        return events[forwards ? k : events.size() - 1 - k];
+    };
+    const auto share = [&](std::size_t k) { return double{nth(k).time} / before.length(); };
+    const auto at = [&](std::size_t k, double pass) { return pass + (forwards ? share(k) : 1 - share(k)); };
+    const auto passed = [&](double position) {
+        return position < from || (position == from && before.moved);
+    };
+
+    int looked = 0;
     for (int pass = 0; pass < passes && firstPass + pass <= to; ++pass) {
-        for (std::size_t i = 0; i < events.size(); ++i) {
-            const Clip::Event& event = events[forwards ? i : events.size() - 1 - i];
-            const double share = double{event.time} / before.length();
-            const double at = firstPass + pass + (forwards ? share : 1 - share);
-            if (share > 1 || at < from || (at == from && before.moved)) continue;
-            if (at > to || !owner_.object().active()) return;
-            fire(*before.clip, event);
+        const double start = firstPass + pass;
+        // Only the first pass can begin behind the playhead, with what earlier frames have fired.
+        std::size_t k = 0;
+        for (std::size_t end = pass == 0 ? events.size() : 0; k < end;) {
+            const std::size_t middle = k + (end - k) / 2;
+            passed(at(middle, start)) ? k = middle + 1 : end = middle;
+        }
+        for (; k < events.size(); ++k) {
+            if (++looked > kMostEventsPerFrame) {
+                return owner_.warn(
+                    fmt::format("{} has more than {} events to fire in one frame, and drops the rest",
+                                before.clip->name, kMostEventsPerFrame));
+            }
+            const double position = at(k, start);
+            if (share(k) > 1 || passed(position)) continue;
+            if (position > to || !owner_.object().active()) return;
+            fire(*before.clip, nth(k));
             // Once an event has sent the playhead elsewhere, only those of the same moment are still due.
-            if (jumps != jumps_ || activation != owner_.object().activation()) to = at;
+            if (jumps != jumps_ || activation != owner_.object().activation()) to = position;
         }
     }
 }

@@ -8,6 +8,10 @@ namespace gloam {
 // Plays one clip on a component's object, fading in over the one before, and fires its events.
 class Playback {
 public:
+    // Past this many in one frame, the rest of that frame's events are dropped with a warning. The bundled
+    // game fires two at most; a clip that would fire thousands is a fault, and would hold the frame up.
+    static constexpr int kMostEventsPerFrame = 1000;
+
     explicit Playback(const Component& owner) : owner_(owner), rig_(owner) {}
 
     const Playhead& head() const { return head_; }

@@ -111,6 +111,13 @@ std::string fromUnits(std::u16string_view units) {
     return text;
 }
 
+std::string_view wholeCharacters(std::string_view text, std::size_t bytes) {
+    if (text.size() <= bytes) return text;
+    // A byte of the form 10xxxxxx continues the character before it.
+    while (bytes > 0 && (static_cast<unsigned char>(text[bytes]) & 0xC0) == 0x80) --bytes;
+    return text.substr(0, bytes);
+}
+
 int unitCount(std::string_view text) {
     int count = 0;
     for (const unsigned char byte : text) {

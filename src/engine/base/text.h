@@ -13,6 +13,8 @@ namespace gloam {
 std::u16string toUnits(std::string_view text);
 std::string fromUnits(std::u16string_view units);
 int unitCount(std::string_view text);
+// The longest start of the text that takes no more than that many bytes and does not split a character.
+std::string_view wholeCharacters(std::string_view text, std::size_t bytes);
 
 std::string replaceAll(std::string text, std::string_view from, std::string_view to);
 std::string_view trimmed(std::string_view text);

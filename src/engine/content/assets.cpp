@@ -4,6 +4,7 @@
 #include <sndfile.h>
 
 #include <cstdlib>
+#include <optional>
 #include <pugixml.hpp>
 #include <sstream>
 
@@ -37,6 +38,57 @@ Vec2 svgSize(const std::filesystem::path& file) {
     return size;
 }
 
+// How a sound is laid out, as its header says.
+struct SoundShape {
+    long long rate = 0;  // frames a second
+    int channels = 0;
+};
+
+std::uint32_t littleEndian(std::string_view bytes, std::size_t at, std::size_t count) {
+    std::uint32_t value = 0;
+    for (std::size_t i = count; i > 0; --i)
+        value = value << 8 | static_cast<unsigned char>(bytes[at + i - 1]);
+    return value;
+}
+
+// Reads the first bytes of a WAV, an OGG Vorbis or a FLAC; nothing if they do not say.
+std::optional<SoundShape> soundShape(std::string_view header) {
+    if (header.starts_with("RIFF")) {
+        // The format chunk is nearly always first, but other chunks may come before it.
+        for (std::size_t at = 12; at + 16 <= header.size();) {
+            const std::uint32_t size = littleEndian(header, at + 4, 4);
+            if (header.substr(at, 4) == "fmt ")
+                return SoundShape{littleEndian(header, at + 12, 4),
+                                  static_cast<int>(littleEndian(header, at + 10, 2))};
+            at += 8 + std::size_t{size} + (size & 1);
+        }
+    } else if (header.starts_with("OggS") && header.size() > 27) {
+        // The first page holds the identification header alone, after the table of its segments.
+        const std::size_t packet = 27 + static_cast<unsigned char>(header[26]);
+        if (header.size() >= packet + 16 && header.substr(packet, 7) == "\x01vorbis")
+            return SoundShape{littleEndian(header, packet + 12, 4),
+                              static_cast<unsigned char>(header[packet + 11])};
+    } else if (header.starts_with("fLaC") && header.size() >= 22) {
+        // The stream's first block is its summary: 20 bits of rate, then 3 of channels less one.
+        const auto byte = [&](std::size_t at) {
+            return static_cast<std::uint32_t>(static_cast<unsigned char>(header[at]));
+        };
+        return SoundShape{byte(18) << 12 | byte(19) << 4 | byte(20) >> 4,
+                          static_cast<int>((byte(20) >> 1 & 7) + 1)};
+    }
+    return std::nullopt;
+}
+
+// From the header if it says, or else from the decoder, which reads further.
+std::optional<SoundShape> soundShape(const std::filesystem::path& file, std::string_view header) {
+    if (const auto shape = soundShape(header)) return shape;
+    SF_INFO info{};
+    SNDFILE* sound = sf_open(file.c_str(), SFM_READ, &info);
+    if (!sound) return std::nullopt;
+    sf_close(sound);
+    return SoundShape{info.samplerate, info.channels};
+}
+
 }  // namespace
 
 const ImageFile* ImageFile::read(ContentReader& reader, const Node& node) {
@@ -62,14 +114,28 @@ float SoundFile::length() const {
     return length_;
 }
 
+std::optional<std::string> SoundFile::fault(const std::filesystem::path& file) {
+    constexpr std::size_t kHeader = 4096;
+    const std::string header = readFile(file, kHeader).value_or("");
+    const std::string_view magic = std::string_view(header).substr(0, 4);
+    if (magic != "RIFF" && magic != "OggS" && magic != "fLaC") return "is not a WAV, OGG or FLAC sound";
+    const auto shape = soundShape(file, header);
+    if (!shape) return "cannot be decoded";
+    if (shape->channels < 1 || shape->channels > kMostChannels)
+        return fmt::format("has {} channels; the mixer plays mono or stereo", shape->channels);
+    if (shape->rate < kLowestRate || shape->rate > kHighestRate) {
+        return fmt::format("plays at {} Hz; the mixer plays {} to {} Hz", shape->rate, kLowestRate,
+                           kHighestRate);
+    }
+    return std::nullopt;
+}
+
 const SoundFile* SoundFile::read(ContentReader& reader, const Node& node) {
     return reader.fileAsset<SoundFile>(node, [&](const std::filesystem::path& file, SoundFile& sound) {
         sound.path = file;
         // Opening every sound of the catalogue would slow the start; its first bytes tell enough.
-        const std::string magic = readFile(file, 4).value_or("");
-        if (magic != "RIFF" && magic != "OggS" && magic != "fLaC") {
-            reader.error(node, fmt::format("'{}' is not a WAV, OGG or FLAC sound", node.text));
-        }
+        if (const auto fault = SoundFile::fault(file))
+            reader.error(node, fmt::format("'{}' {}", node.text, *fault));
     });
 }
 

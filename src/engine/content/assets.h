@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -48,10 +49,19 @@ struct ImageFile : AssetData {
 
 // A WAV, OGG or FLAC. The engine knows only its length; the host decodes it.
 struct SoundFile : AssetData {
+    // What the mixer plays: mono or stereo, from the lowest rate still heard as sound to the highest that
+    // studios record at, in frames a second. Whatever a header claims beyond them is refused.
+    static constexpr int kMostChannels = 2;
+    static constexpr int kLowestRate = 1000;
+    static constexpr int kHighestRate = 192'000;
+
     std::filesystem::path path;
 
     // In seconds; 0 when the file cannot be decoded. Measured when first asked for.
     float length() const;
+    // Why the mixer cannot play the file, such as "has 3 channels; ...", or nothing if it can. Reads only
+    // the first bytes of any usual file.
+    static std::optional<std::string> fault(const std::filesystem::path& file);
     static const SoundFile* read(ContentReader& reader, const Node& node);
 
 private:

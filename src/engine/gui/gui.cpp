@@ -199,7 +199,9 @@ void Gui::drawText(Rect rect, std::string_view text, const Style& style, Color t
     if (!isFinite(area)) return;
     const TextLook look{style.font, static_cast<float>(style.fontSize), style.align, sizeOf(room),
                         style.wrap && room.width > 0};
-    list_->addText(Plane::of(rectAt(cornerOf(area), scale)), text, look, tint.clamped() * color.clamped());
+    const bool whole = list_->addText(Plane::of(rectAt(cornerOf(area), scale)), text, look,
+                                      tint.clamped() * color.clamped());
+    if (!whole && component_) component_->warn(DrawList::kCutText);
     holdBackNewItem();
 }
 

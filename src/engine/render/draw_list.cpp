@@ -2,6 +2,8 @@
 
 #include <glm/ext/matrix_clip_space.hpp>
 
+#include "engine/base/text.h"
+
 namespace gloam {
 namespace {
 
@@ -37,11 +39,15 @@ void DrawList::beginOverlay() {
     beginView(glm::ortho(0.0f, pixels.x, pixels.y, 0.0f), Color::black(0), {});
 }
 
-void DrawList::addText(const Plane& plane, std::string_view text, const TextLook& look, Color color) {
-    if (!(color.a > 0) || text.empty()) return;
+bool DrawList::addText(const Plane& plane, std::string_view text, const TextLook& look, Color color) {
+    if (!(color.a > 0) || text.empty()) return true;
+    const std::size_t used = characters.size() + look.font.size();
+    const std::string_view kept = wholeCharacters(text, used < kMostCharacters ? kMostCharacters - used : 0);
+    if (kept.empty()) return false;
     items.push_back({Item::Shape::Text, false, color.clamped(), nullptr, plane, rangeOf(texts.size(), 1)});
-    texts.push_back({keep(text), keep(look.font), look});
+    texts.push_back({keep(kept), keep(look.font), look});
     texts.back().look.font = {};
+    return kept.size() == text.size();
 }
 
 void DrawList::addTriangles(std::size_t first, const ImageFile* image, Color color) {

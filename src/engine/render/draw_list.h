@@ -60,6 +60,13 @@ struct ViewEffects {
 // Everything one frame draws, in order: the cameras' views from the bottom up, then the overlay of UI and
 // GUI. It owns its texts and keeps its memory from frame to frame.
 struct DrawList {
+    // The bytes of text that one frame draws at most, font names included. The bundled game's busiest frame
+    // has about 1,100, and a full screen of the smallest legible type some 6,000 characters; a text far past
+    // that is a fault, and would hold every frame up as it is laid out.
+    static constexpr std::size_t kMostCharacters = 65'536;
+    static constexpr std::string_view kCutText =
+        "its text is cut short: a frame draws 64 KiB of text at most";
+
     struct Range {
         std::uint32_t first = 0, count = 0;
     };
@@ -105,7 +112,8 @@ struct DrawList {
     void addQuad(const Plane& plane, const ImageFile* image, Color color, bool additive = false) {
         if (color.a > 0) items.push_back({Item::Shape::Quad, additive, color.clamped(), image, plane, {}});
     }
-    void addText(const Plane& plane, std::string_view text, const TextLook& look, Color color);
+    // False when the text was cut short, or left out, to keep the frame within kMostCharacters.
+    bool addText(const Plane& plane, std::string_view text, const TextLook& look, Color color);
     // Makes triangles of the vertices from `first` on.
     void addTriangles(std::size_t first, const ImageFile* image, Color color);
 

@@ -61,16 +61,18 @@ void Sprite::draw(DrawList& list) const {
 // The engine has no fonts, so this is generous: a whole em for every character, all on one line.
 Bounds TextMesh::bounds() const {
     const float em = std::abs(static_cast<float>(fontSize)) / kPixelsPerUnit;
-    const Vec2 whole =
-        em * Vec2(unitCount(text), 1.5f * static_cast<float>(std::ranges::count(text, '\n') + 1));
+    const Vec2 whole = em * Vec2(unitCount(wholeCharacters(text, DrawList::kMostCharacters)),
+                                 1.5f * static_cast<float>(std::ranges::count(text, '\n') + 1));
     const Vec2 center = (0.5f - alignShare(align)) * whole;
     return object().frame().around({{center.x, -center.y, 0}, Vec3(whole / 2.0f, 0)});
 }
 
 void TextMesh::draw(DrawList& list) const {
     const Frame& frame = object().frame();
-    list.addText({frame.origin, frame.right / kPixelsPerUnit, -frame.up / kPixelsPerUnit}, text,
-                 {font, static_cast<float>(fontSize), align}, color);
+    if (!list.addText({frame.origin, frame.right / kPixelsPerUnit, -frame.up / kPixelsPerUnit}, text,
+                      {font, static_cast<float>(fontSize), align}, color)) {
+        warn(DrawList::kCutText);
+    }
 }
 
 Bounds Line::bounds() const {

@@ -59,8 +59,10 @@ void UiText::draw(DrawList& list) const {
     const Vec2 box = glm::abs(size);
     Plane plane = planeOf(Vec2(0), Vec2(1));
     plane.corner = planeOf(Vec2(0), box).corner;
-    list.addText(plane, text, {font, static_cast<float>(fontSize), align, box, wrap && box.x > 0},
-                 shaded(color));
+    if (!list.addText(plane, text, {font, static_cast<float>(fontSize), align, box, wrap && box.x > 0},
+                      shaded(color))) {
+        warn(DrawList::kCutText);
+    }
 }
 
 Color UiControl::shade() const {

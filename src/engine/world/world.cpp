@@ -19,6 +19,12 @@ namespace {
 // The frame after a load counts for this at most, however long the load took.
 constexpr float kFrameAfterLoad = 1.0f / 60;
 
+std::size_t objectsIn(const Blueprint& blueprint) {
+    std::size_t count = 1;
+    for (const Blueprint& child : blueprint.children) count += objectsIn(child);
+    return count;
+}
+
 Ref<Object> firstActive(std::span<Object* const> objects) {
     const auto found = std::ranges::find_if(objects, &Object::active);
     return found == objects.end() ? nullptr : *found;
@@ -122,7 +128,13 @@ std::vector<Object*> World::findAll(std::string_view path) const {
     return followPath(byName_[firstStep(path)], path);
 }
 
+void World::refuse(std::string_view what) {
+    throw std::runtime_error(
+        fmt::format("{} is not made: the world holds {} objects, its most", what, kMostObjects));
+}
+
 Object& World::create(std::string name, Ref<Object> parent) {
+    if (!hasRoomFor(1)) refuse(fmt::format("the object '{}'", name));
     std::vector<std::unique_ptr<Object>> one;
     Object& object =
         *one.emplace_back(std::make_unique<Object>(*this, std::move(name), "", parent.pointer()));
@@ -131,6 +143,7 @@ Object& World::create(std::string name, Ref<Object> parent) {
 }
 
 Object& World::spawn(const Blueprint& blueprint, Vec3 position, Quat rotation) {
+    if (!hasRoomFor(objectsIn(blueprint))) refuse(fmt::format("a copy of '{}'", blueprint.name));
     auto objects = SceneBuilder(*this).buildCopy(blueprint);
     Object& root = *objects.front();
     root.setPosition(position);

@@ -59,6 +59,13 @@ public:
     std::vector<Object*> findAll(std::string_view path) const;
     std::vector<std::string_view> objectNames() const { return byName_.words(); }
 
+    // The most objects that may be alive at once. The bundled game never holds more than about 400, and
+    // this leaves room for a scene five times as busy. It is no higher because a pile of that many boxes on
+    // one spot is as much as the physics can take (0.7 s a frame, 450 MB): templates that spawn one another
+    // must stop well before that fills the memory. Past it, a creation throws, so that the step that asked
+    // is logged and play goes on.
+    static constexpr std::size_t kMostObjects = 2'000;
+
     Object& create(std::string name, Ref<Object> parent = {});
     Object& spawn(const Blueprint& blueprint, Vec3 position, Quat rotation);
 
@@ -138,6 +145,8 @@ private:
     };
 
     void report(const Component& component, std::string_view problem);
+    bool hasRoomFor(std::size_t objects) const { return objects_.size() + objects <= kMostObjects; }
+    [[noreturn]] static void refuse(std::string_view what);
     void adopt(std::vector<std::unique_ptr<Object>> objects);
     void settle(std::span<Component* const> components);
     void settle(Component& component);

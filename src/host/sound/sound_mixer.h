@@ -3,6 +3,8 @@
 #include <AL/alc.h>
 
 #include <map>
+#include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/base/log.h"
@@ -15,6 +17,10 @@ class SoundMixer final : public Mixer {
 public:
     // It takes the device over, and stays silent if that is null. `attributes` are pairs for its context.
     SoundMixer(Log& log, ALCdevice* device, std::vector<ALCint> attributes = {});
+    // One that plays into memory at that rate, in stereo, for tests: `render` hands it on.
+    static std::unique_ptr<SoundMixer> intoMemory(Log& log, int rate);
+    // The next samples of one that plays into memory, a left and a right each.
+    void render(std::span<Vec2> samples);
 
     // Call every frame.
     void feed();
@@ -27,6 +33,7 @@ public:
 
 private:
     static void destroy(ALCcontext* context);
+    void feed(std::map<Voice, Stream>& streams);
 
     Log& log_;
     std::unique_ptr<ALCdevice, decltype(&alcCloseDevice)> device_;

@@ -1,14 +1,17 @@
 #include "host/sound/stream.h"
 
 #include <AL/alext.h>
+#include <fmt/core.h>
 
 #include <array>
+#include <cmath>
 
 namespace gloam {
 namespace {
 
-// Enough is queued to last through the loading of a scene.
-constexpr int kChunksPerSecond = 2;
+// Enough is queued to last through the loading of a scene. A chunk is measured in time, and the rates that
+// are played are bounded, so that none takes more than 1.5 MB whatever a header claims.
+constexpr double kChunkSeconds = 0.5;
 constexpr int kQueuedChunks = 4;
 constexpr float kHighestPitch = 10;
 // In degrees from straight ahead: where OpenAL has a mono sound in one speaker alone, and where it has the
@@ -19,9 +22,16 @@ constexpr float kStereoSide = 30;
 }  // namespace
 
 Stream::Stream(const SoundFile& sound, float fromSeconds, const Mixer::Settings& settings)
-    : file_(sf_open(sound.path.c_str(), SFM_READ, &format_), sf_close), settings_(settings) {
+    : name_(sound.name),
+      file_(sf_open(sound.path.c_str(), SFM_READ, &format_), sf_close),
+      settings_(settings) {
     if (!file_) throw std::runtime_error(sf_strerror(nullptr));
-    if (format_.channels > 2) throw std::runtime_error("it is neither mono nor stereo");
+    // Checked at load too, but a file may change after that, and the decoder reads further than the check.
+    if (format_.channels < 1 || format_.channels > SoundFile::kMostChannels)
+        throw std::runtime_error("it is neither mono nor stereo");
+    if (format_.samplerate < SoundFile::kLowestRate || format_.samplerate > SoundFile::kHighestRate)
+        throw std::runtime_error(
+            fmt::format("it plays at {} Hz, which the mixer cannot", format_.samplerate));
     alGenSources(1, &source_);
     if (!alIsSource(source_)) throw std::runtime_error("too many sounds are playing");
 
@@ -73,7 +83,7 @@ void Stream::pan(float toRight) const {
 }
 
 void Stream::queueChunk() {
-    const sf_count_t wanted = format_.samplerate / kChunksPerSecond + 1;
+    const auto wanted = static_cast<sf_count_t>(std::ceil(kChunkSeconds * format_.samplerate));
     samples_.resize(wanted * format_.channels);
     sf_count_t frames = sf_readf_float(file_.get(), samples_.data(), wanted);
     while (frames < wanted && settings_.loop && sf_seek(file_.get(), 0, SEEK_SET) == 0) {

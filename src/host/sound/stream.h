@@ -15,13 +15,14 @@ namespace gloam {
 // time it takes to start nor its memory depends on its length.
 class Stream {
 public:
-    // Throws std::runtime_error when the file cannot be played.
+    // Throws when the file cannot be played.
     Stream(const SoundFile& sound, float fromSeconds, const Mixer::Settings& settings);
     Stream(const Stream&) = delete;
     ~Stream();
 
+    const std::string& name() const { return name_; }
     void change(const Mixer::Settings& settings);
-    // Call every frame.
+    // Call every frame. Throws when the file can be played no further.
     void feed();
     // Whether it can still come to an end by itself, without starting over or waiting to be let go.
     bool canRingOut() const { return !startedOver_ && !settings_.loop && !isHeld(); }
@@ -34,6 +35,7 @@ private:
     void queueChunk();
     void freeHeardChunks();
 
+    std::string name_;  // within the pack
     SF_INFO format_{};
     std::unique_ptr<SNDFILE, decltype(&sf_close)> file_;
     Mixer::Settings settings_;
