@@ -402,6 +402,10 @@ TEST(HandBack, EveryKindThatTakesControlGivesItBackWithWhatMayBeLeftOutLeftOut) 
         // ---- The rest. Their references are required.
         {"Shooting", "ChangeAbility: true", "tap gui 40 440\nwait 0.5", "lock", "tap gui 40 440", "", "", "",
          "", "", true},
+        // The torch holds the walk in the dark for as long as it is off.
+        {"FlashLight",
+         "UseTorchAbility: true, IsItDark: true, Darkness: First, TorchLight: Marker, TorchDark: Other", "",
+         "lock", "tap gui 40 440", "", "", "", "", "", true},
         {"CloseToEnemy",
          "Player: Player, Enemy: Foe, MainCamera: Cam, SecondCam: Talk, SecondCamCtrl: Rig, Blood: First, "
          "AudioObject: Marker, alpha: 0",
