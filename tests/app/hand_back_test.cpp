@@ -157,6 +157,7 @@ const std::string kDirector = R"(
 const std::string kWindow =
     "AudioSource: {}, Animator: {controller: {parameters: {Position: int, Motion: int}, states: {Act: {clip: "
     "{events: [{time: 0.5, call: QteStart}, {time: 1.5, call: QteEnd, with: 7}]}}}}}, ";
+const std::string kRun = "ClipPlayer: {clips: {JinRun: {length: 1, loop: true}, JinGetSinaA: {length: 1}}}, ";
 const std::string kTorch = "components: {FlashLight: {enabled: false}}";
 const std::string kLift = "ClipPlayer: {clips: {ElevatorOpen: {length: 1}, ElevatorClose: {length: 1}}}, ";
 // It ends by loading that scene, and keeps everything until then.
@@ -246,8 +247,8 @@ TEST(HandBack, EveryKindThatTakesControlGivesItBackWithWhatMayBeLeftOutLeftOut) 
         {"NextLevelIfReach", "Player: Player, LevelToGo: Next", "tap world 2 0\nwait 3", "lock dark", "",
          kLeaves},
 
-        // ---- Mechanics' windows and puzzles. Of the references below, only the player of CountTaps, and the
-        // panel and screen of the code panel, are required.
+        // ---- Mechanics' windows and puzzles. The code panel requires the four references it is given here;
+        // of the others below, only the player of CountTaps is required.
         {"PasswordPAnelEnabler", "PassPanelObj: Panel, PassScreen: Panel, Player: Player, MainCam: Cam",
          kTapShot, "lock bar remark pause camera", "call Panel:Password.Back", "", "", kPanel},
         {"PasswordPAnelEnabler", "PassPanelObj: Panel, PassScreen: Panel, Player: Player, MainCam: Cam",
@@ -260,6 +261,9 @@ TEST(HandBack, EveryKindThatTakesControlGivesItBackWithWhatMayBeLeftOutLeftOut) 
         {"CountTaps", "MaxTaps: 1, MaxTime: 2, Player: Player", kTapQuickly, "", "", "", kClips},
         {"CountTaps", "MaxTaps: 1, MaxTime: 2, Player: Player, MainCamera: Cam", kTapQuickly, "bar pause", "",
          "bar pause", kClips},
+        // The chase keeps the pause off while it runs, and ends in the game-over scene once it catches him.
+        // Player is required.
+        {"JinWalker", "Player: Player, speed: 1", "", "pause", "", leavesFor("Level01.GameOver"), kRun},
 
         // ---- The one-scene cameras. Player, CameraToActive, Frame, JinCtrl, Dresser and CamGlassActive are
         // required; CamGlassActive's shot continues the cutscene, and gives control back.
@@ -398,6 +402,10 @@ TEST(HandBack, EveryKindThatTakesControlGivesItBackWithWhatMayBeLeftOutLeftOut) 
         // ---- The rest. Their references are required.
         {"Shooting", "ChangeAbility: true", "tap gui 40 440\nwait 0.5", "lock", "tap gui 40 440", "", "", "",
          "", "", true},
+        // The torch holds the walk in the dark for as long as it is off.
+        {"FlashLight",
+         "UseTorchAbility: true, IsItDark: true, Darkness: First, TorchLight: Marker, TorchDark: Other", "",
+         "lock", "tap gui 40 440", "", "", "", "", "", true},
         {"CloseToEnemy",
          "Player: Player, Enemy: Foe, MainCamera: Cam, SecondCam: Talk, SecondCamCtrl: Rig, Blood: First, "
          "AudioObject: Marker, alpha: 0",

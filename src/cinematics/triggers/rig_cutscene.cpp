@@ -50,7 +50,7 @@ void CinematicCTRL::handBack() {
     putAt(*MainCamera, *PlayerCinema);
     putAt(*Player, *PlayerCinema);
     if (OtherCharacter) {
-        // Without a marker of his own he stays where he was hidden, but still comes back.
+        // Without a marker of his own he is left where he was hidden, out of sight, and the step goes on.
         if (OtherCinema) putAt(*OtherCharacter, *OtherCinema);
         OtherCharacter->setActive(true);
     }

@@ -10,7 +10,7 @@ public:
     Image fadeOutTexture;
     float WaitTime = 0;
     bool CanPassScene = false;  // allows the back key, also before the shot shows
-    Ref<Camera> MainCamera;  // unset, the shot still plays and closes, and takes nothing
+    Ref<Camera> MainCamera;     // unset, the shot still plays and closes, and takes nothing
     Ref<Object> LiliFlower;
     Ref<Object> ObjToDeActive, ObjToActive;  // as the shot begins
     GLOAM_MORE_FIELDS(EndSceneCamera, fadeOutTexture, overlay.fadeSpeed, overlay.alpha, WaitTime,
