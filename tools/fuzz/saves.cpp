@@ -55,8 +55,10 @@ int killWhileSaving(Share share) {
     int faults = 0;
     for (; share.amount > 0; --share.amount) {
         nowTrying("a save");
-        Preferences before(log, data.path());
-        const int confirmed = killDuringASave(before, random);
+        const int confirmed = [&] {
+            Preferences before(log, data.path());
+            return killDuringASave(before, random);
+        }();
 
         const Preferences after(log, data.path());
         const int found = after.whole("save");
