@@ -42,11 +42,14 @@ int run(int argc, char** argv) {
     readers.add_option("INPUTS", whole.amount, "For each reader")->required();
     CLI::App& saves = *app.add_subcommand("saves", "Kill the game while it saves");
     saves.add_option("KILLS", whole.amount, "How often")->required();
+    CLI::App& pictures = *app.add_subcommand("pictures", "Hostile pictures, loaded and decoded");
+    pictures.add_option("PICTURES", whole.amount, "How many")->required();
     CLI11_PARSE(app, argc, argv);
 
     Campaign campaign = killWhileSaving;
     if (play.parsed()) campaign = std::bind_front(playAtRandom, content, scene);
     if (readers.parsed()) campaign = std::bind_front(feedReaders, "tools/fuzz/corpus");
+    if (pictures.parsed()) campaign = decodeHostilePictures;
     const bool clean = runInParallel(campaign, whole, jobs);
     fmt::print("{} {}: {}\n", app.get_subcommands().front()->get_name(), whole.amount,
                clean ? "clean" : "FAULTS");

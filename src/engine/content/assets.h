@@ -46,9 +46,9 @@ struct ImageFile : AssetData {
     static constexpr float kLargestSide = 16384;
     static constexpr int kLargestDecodedSide = 4096;
     static constexpr double kMostPixels = 4096.0 * 4096;
-    // Drawing an SVG costs up to 10 to 14 ns for each of its pixels and each of its shapes, as any shape may
-    // cover all of it. One that could cost more than about a second is drawn smaller, with a warning; the
-    // game's heaviest, a room, is at under half of this at its own size.
+    // Drawing an SVG costs 10 to 20 ns for each of its pixels and each of its shapes, as any shape may cover
+    // all of it. One that could cost more than one or two seconds is drawn smaller, with a warning; the
+    // game's heaviest, a room, is at under half of this at its own size, and takes 70 ms.
     static constexpr double kMostShapePixels = 1e8;
     // A shape's time grows faster than its points, and drawing it smaller saves none. 16 million is two
     // shapes of 2,000 crossing lines, at a fifth of a second each; a room of the game needs a sixteenth of
