@@ -180,6 +180,8 @@ TEST(BadContent, APictureBeyondItsBoundsIsRefused) {
          "has 10001 shapes, and a picture may have at most 10000"},
         {svg(R"(width="64" height="64")", tangle(10'000)), "has shapes too intricate to draw in time"},
         {svg(R"(width="64" height="64")", repeated(tangle(1'000), 20)), "too intricate"},
+        {svg(R"(width="64" height="64")", "<path d=\"M0,0L" + repeated(".1.9.9.1", 5'000) + "\"/>"),
+         "too intricate"},
         {svg("") + std::string(5 << 20, ' '), "is over 4 MB"},
     };
     for (const auto& [text, error] : cases) {

@@ -48,12 +48,12 @@ struct ImageFile : AssetData {
     static constexpr double kMostPixels = 4096.0 * 4096;
     // Drawing an SVG costs 10 to 20 ns for each of its pixels and each of its shapes, as any shape may cover
     // all of it. One that could cost more than one or two seconds is drawn smaller, with a warning; the
-    // game's heaviest, a room, is at under half of this at its own size, and takes 70 ms.
+    // game's heaviest, a room that takes 70 ms, is at three fifths of this at its own size.
     static constexpr double kMostShapePixels = 1e8;
-    // A shape's time grows faster than its points, and drawing it smaller saves none. 16 million is two
-    // shapes of 2,000 crossing lines, at a fifth of a second each; a room of the game needs a sixteenth of
-    // it.
-    static constexpr double kMostIntricacy = 16e6;
+    // A shape's time grows faster than its points, and drawing it smaller saves little. At this bound one
+    // shape of 2,800 crossing lines, or of 1,400 stroked, takes under a second at 4096 pixels a side; the
+    // game's most intricate picture, a room, is at a fifth of it.
+    static constexpr double kMostIntricacy = 32e6;
     static constexpr std::size_t kMostShapes = 10'000;  // 200 times the most of any picture of the game
 
     std::filesystem::path path;

@@ -2,7 +2,7 @@
 
 #include <array>
 #include <cctype>
-#include <charconv>
+#include <optional>
 #include <pugixml.hpp>
 #include <sstream>
 #include <vector>
@@ -35,31 +35,33 @@ bool paints(std::string_view element) {
 }
 
 // A path's commands and numbers, or a polygon's numbers: more than the lines it is drawn with, never fewer.
+// A number may follow another with no space between, as in "1.5.5" or "1-2".
 std::size_t pointsOf(std::string_view data) {
     std::size_t letters = 0, numbers = 0;
-    bool inNumber = false;
+    bool inNumber = false, hasDot = false, inExponent = false;
+    char previous = ' ';
     for (const char c : data) {
         const bool digit = std::isdigit(static_cast<unsigned char>(c)) != 0;
-        numbers += digit && !inNumber;
-        inNumber = digit || (inNumber && (c == '.' || c == 'e' || c == 'E'));
-        letters += std::isalpha(static_cast<unsigned char>(c)) != 0 && c != 'e' && c != 'E';
+        if ((digit && !inNumber) || (c == '.' && (!inNumber || hasDot || inExponent))) {
+            ++numbers;
+            hasDot = inExponent = false;
+        }
+        if (digit || c == '.') {
+            inNumber = true;
+            hasDot = hasDot || c == '.';
+        } else if ((c == 'e' || c == 'E') && inNumber) {
+            inExponent = true;
+        } else if (!((c == '-' || c == '+') && (previous == 'e' || previous == 'E') && inNumber)) {
+            inNumber = false;
+            letters += std::isalpha(static_cast<unsigned char>(c)) != 0;
+        }
+        previous = c;
     }
     return letters + (numbers + 1) / 2;
 }
 
-}  // namespace
-
-PictureMeasure measurePng(std::string_view header) {
-    constexpr std::string_view kSignature = "\x89PNG\r\n\x1a\n";
-    if (header.size() < 24 || !header.starts_with(kSignature) || header.substr(12, 4) != "IHDR") return {};
-    const auto bigEndian = [&](std::size_t at) {
-        std::uint32_t value = 0;
-        for (const unsigned char byte : header.substr(at, 4)) value = value << 8 | byte;
-        return static_cast<float>(value);
-    };
-    return {.size = {bigEndian(16), bigEndian(20)}};
-}
-
+// A length such as "4cm", "12.5", "100%" or "2em" in pixels, or nothing if it is not one, or not above 0.
+// `whole` is what a percentage is of.
 std::optional<double> svgLength(std::string_view text, double whole) {
     text = trimmed(text);
     double scale = 1;
@@ -75,6 +77,19 @@ std::optional<double> svgLength(std::string_view text, double whole) {
     const auto number = parseNumber(text);
     if (!number || !(*number * scale > 0) || !std::isfinite(*number * scale)) return std::nullopt;
     return *number * scale;
+}
+
+}  // namespace
+
+PictureMeasure measurePng(std::string_view header) {
+    constexpr std::string_view kSignature = "\x89PNG\r\n\x1a\n";
+    if (header.size() < 24 || !header.starts_with(kSignature) || header.substr(12, 4) != "IHDR") return {};
+    const auto bigEndian = [&](std::size_t at) {
+        std::uint32_t value = 0;
+        for (const unsigned char byte : header.substr(at, 4)) value = value << 8 | byte;
+        return static_cast<float>(value);
+    };
+    return {.size = {bigEndian(16), bigEndian(20)}};
 }
 
 PictureMeasure measureSvg(const std::string& text) {

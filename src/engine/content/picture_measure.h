@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,9 +22,5 @@ PictureMeasure measurePng(std::string_view header);
 // A length in the outermost element is resolved as the rasteriser draws it, at 96 pixels to the inch and
 // 16 to the em; a percentage is of the viewBox. Without both a width and a height, the viewBox is the size.
 PictureMeasure measureSvg(const std::string& text);
-
-// A length such as "4cm", "12.5", "100%" or "2em" in pixels, or nothing if it is not one, or not above 0.
-// `whole` is what a percentage is of.
-std::optional<double> svgLength(std::string_view text, double whole);
 
 }  // namespace gloam
