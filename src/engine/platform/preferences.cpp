@@ -53,7 +53,7 @@ void Preferences::load() {
     if (!fs::exists(file_, error)) return;
     const auto text = readFile(file_, kLargestFile + 1);
     if (text && text->size() > kLargestFile) {
-        setAside(fmt::format("is larger than any save ({} KB or more)", kLargestFile >> 10));
+        setAside(fmt::format("is over {} KB, larger than any save", kLargestFile >> 10));
     } else if (!text || !parse(*text)) {
         values_.clear();
         setAside("is damaged");
@@ -140,8 +140,8 @@ bool Preferences::save() {
 
     // The next start would refuse a file this large, and so lose everything in it.
     if (text.size() > kLargestFile) {
-        log_.error(fmt::format("cannot save {}: {} KB is more than any save may hold ({} KB)", file_.string(),
-                               text.size() >> 10, kLargestFile >> 10));
+        log_.error(fmt::format("cannot save {}: it would be over the {} KB that a save may hold",
+                               file_.string(), kLargestFile >> 10));
         return false;
     }
     const auto error = fileIsOurs_ ? replaceFile(file_, text) : std::make_error_code(std::errc::file_exists);
