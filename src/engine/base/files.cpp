@@ -65,11 +65,14 @@ int createTemporary(const std::filesystem::path& file, std::string& name) {
 }  // namespace
 
 std::optional<std::string> readFile(const std::filesystem::path& file, std::size_t limit) {
+    // Asking first keeps a pipe or a device from being opened. The size that counts is the opened file's,
+    // which another process may have put in the place of the one that was asked about.
     std::error_code error;
-    const auto size = std::filesystem::file_size(file, error);
-    if (error) return std::nullopt;
-    std::string bytes(std::min<std::uintmax_t>(size, limit), 0);
-    std::ifstream stream(file, std::ios::binary);
+    if (!std::filesystem::is_regular_file(file, error)) return std::nullopt;
+    std::ifstream stream(file, std::ios::binary | std::ios::ate);
+    const std::streamoff size = stream.tellg();
+    if (size < 0 || !stream.seekg(0)) return std::nullopt;
+    std::string bytes(std::min<std::uintmax_t>(static_cast<std::uintmax_t>(size), limit), 0);
     if (!stream.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) return std::nullopt;
     return bytes;
 }
