@@ -52,6 +52,7 @@ fuzz: packages-play
 	build/fuzz/gloam-fuzz sounds 100000 --jobs $(JOBS)
 	build/fuzz/gloam-fuzz spawns 2000 --jobs $(JOBS)
 	build/fuzz/gloam-fuzz floods 2000 --jobs $(JOBS)
+	build/fuzz/gloam-fuzz pictures 3000 --jobs $(JOBS)
 
 # cppcheck cannot parse all of C++20, and syntax is the compiler's business.
 lint: packages-lint

@@ -39,6 +39,8 @@ ExitStatus play(const Options& options) {
         options.data.empty() ? UserFolders::standard() : UserFolders::within(options.data);
     Desktop desktop(log, folders, options.fullScreen);
     Preferences preferences(log, folders.data);
+    if (preferences.folderInUse())
+        desktop.tell("Another copy of the game is open, so this one will not save");
     // Beginning in mid-game skips the language screen, and without a language nobody speaks.
     if (scene != pack.startScene() && !LanguagePreference::exists(preferences)) {
         LanguagePreference::set(preferences, Tongue::English);

@@ -16,6 +16,8 @@ public:
     Platform platform() { return {window_, window_.painter(), mixer_, system_, ads_}; }
     // Runs a world of this platform until it quits, the window is closed or the process is asked to end.
     void play(World& world);
+    // A message to the player from outside the game, shown over the picture for a few seconds.
+    void tell(std::string message) { toast_.show(std::move(message)); }
 
 private:
     Window window_;

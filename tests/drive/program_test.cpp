@@ -79,6 +79,17 @@ TEST_F(Program, PreferencesOutliveARunOnlyInADataFolder) {
     EXPECT_EQ(run("expect pref:lang == none"), 0);
 }
 
+TEST_F(Program, ASecondCopyOnTheSameDataFolderSavesNothingAndSaysSo) {
+    Log quiet([](Log::Level, std::string_view) {});
+    Preferences first(quiet, folder.path() / "saves");
+    first.set("lang", "eng");
+    ASSERT_TRUE(first.save());
+    EXPECT_EQ(run("expect pref:lang == \"eng\"\npref lang \"fa\"", "--data saves"), 0) << err;
+    EXPECT_THAT(err, HasSubstr("saves is in use by another copy of the game; this one will save nothing"));
+    EXPECT_EQ(run("", "--data saves --strict"), 1);
+    EXPECT_EQ(Preferences(quiet, folder.path() / "saves").text("lang"), "eng");
+}
+
 TEST_F(Program, CheckListsEveryErrorOnce) {
     EXPECT_EQ(drive("check content"), 0);
 

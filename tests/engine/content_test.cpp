@@ -149,6 +149,102 @@ TEST(BadContent, SoundsThatTheMixerCannotPlayAreNamedWithTheirPlace) {
     }
 }
 
+std::string svg(std::string_view size, std::string_view shapes = "<rect width=\"1\" height=\"1\"/>") {
+    return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" {}>{}</svg>)", size, shapes);
+}
+
+std::string png(std::uint32_t width, std::uint32_t height) {
+    std::string header("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
+    for (const std::uint32_t side : {width, height}) {
+        for (int shift = 24; shift >= 0; shift -= 8) header += static_cast<char>(side >> shift & 255);
+    }
+    return header;
+}
+
+// A shape of that many long lines, each crossing the others.
+std::string tangle(int lines) {
+    std::string data = "M0,0";
+    for (int line = 0; line < lines; ++line)
+        data += line % 2 ? " L100,0" : fmt::format(" L{},100", line % 97);
+    return fmt::format(R"(<path d="{}"/>)", data);
+}
+
+std::string repeated(std::string_view shape, int count) {
+    std::string shapes;
+    for (; count > 0; --count) shapes += shape;
+    return shapes;
+}
+
+TEST(BadContent, PicturesAreMeasuredInTheirOwnUnits) {
+    const std::pair<std::string, Vec2> cases[] = {
+        {svg(R"(width="400cm" height="1in")"), {15118.11f, 96}},
+        {svg(R"(width=" 72pt" height="6pc" viewBox="0 0 1 1")"), {96, 96}},
+        {svg(R"(width="10mm" height="2em")"), {37.795277f, 32}},
+        {svg(R"(width="100%" height="50%" viewBox="0 0 300 200")"), {300, 100}},
+        {svg(R"(width="3furlongs" height="3" viewBox="-5 -5 20 10")"), {20, 10}},
+        {png(8192, 2048), {8192, 2048}},
+    };
+    for (const auto& [text, size] : cases) {
+        Stage stage;
+        const std::string file = text.starts_with('<') ? "art/a.svg" : "art/a.png";
+        stage.write(file, text);
+        stage.load(fmt::format("\n- {{name: A, components: {{Sprite: {{image: {}}}}}}}", file));
+        EXPECT_EQ(stage.get<Sprite>("A").image->size, size) << text;
+    }
+}
+
+TEST(BadContent, APictureBeyondItsBoundsIsRefused) {
+    const std::pair<std::string, std::string> cases[] = {
+        {svg(R"(width="500cm" height="1")"),
+         "is 18897.639 by 1 pixels, and a picture may be at most 16384 a side"},
+        {svg(R"(width="100%" height="100%" viewBox="0 0 1e6 10")"), "a picture may be at most 16384 a side"},
+        {svg(R"(width="0" height="-4")"), "is not a PNG or SVG picture of a usable size"},
+        {png(16384, 16384), "a PNG may have at most 16777216 (4096 by 4096)"},
+        {png(16384, 1025), "a PNG may have at most"},
+        {svg(R"(width="64" height="64")", repeated("<rect width=\"1\" height=\"1\"/>", 10'001)),
+         "has 10001 shapes, and a picture may have at most 10000"},
+        {svg(R"(width="64" height="64")", tangle(10'000)), "has shapes too intricate to draw in time"},
+        {svg(R"(width="64" height="64")", repeated(tangle(1'000), 20)), "too intricate"},
+        {svg(R"(width="64" height="64")", "<path d=\"M0,0L" + repeated(".1.9.9.1", 5'000) + "\"/>"),
+         "too intricate"},
+        {svg("") + std::string(5 << 20, ' '), "is over 4 MB"},
+    };
+    for (const auto& [text, error] : cases) {
+        Stage stage;
+        const std::string file = text.starts_with('<') ? "art/a.svg" : "art/a.png";
+        stage.write(file, text);
+        EXPECT_THAT(
+            errorsOf(stage, fmt::format("\n- {{name: A, components: {{Sprite: {{image: {}}}}}}}", file)),
+            ElementsAre(AllOf(StartsWith("scenes/Test.yaml:2: 'art/a."), HasSubstr(error))));
+    }
+}
+
+TEST(BadContent, APictureOfManyShapesIsDecodedSmallerAndOneOfFewAtItsOwnSize) {
+    const std::tuple<std::string, glm::ivec2, bool> cases[] = {
+        {svg(R"(width="1080" height="1044")",
+             tangle(500) + repeated("<rect width=\"1080\" height=\"1044\"/>", 40)),
+         {1080, 1044},
+         false},
+        {svg(R"(width="16384" height="8192")"), {4096, 2048}, false},
+        {svg(R"(width="4096" height="4096")",
+             repeated(R"(<rect width="4096" height="4096" opacity="0.1"/>)", 50)),
+         {1414, 1414},
+         true},
+        {svg(R"(width="4096" height="4096")",
+             repeated(R"(<rect width="4096" height="4096" stroke="red"/>)", 1000)),
+         {224, 224},
+         true},
+    };
+    for (const auto& [text, decoded, tooManyShapes] : cases) {
+        Stage stage;
+        stage.write("art/a.svg", text);
+        stage.load("\n- {name: A, components: {Sprite: {image: art/a.svg}}}");
+        const ImageFile& image = *stage.get<Sprite>("A").image;
+        EXPECT_EQ(image.decoded, decoded) << text.substr(0, 200);
+        EXPECT_EQ(image.tooManyShapes, tooManyShapes) << text.substr(0, 200);
+    }
+}
+
 TEST(BadContent, AllErrorsComeAtOnceWithThoseOfTemplatesToSpawn) {
     Stage stage;
     stage.write("shot.yaml", "name: Shot\ncomponents: {Probe: {other: Nobody}}");

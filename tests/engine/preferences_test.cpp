@@ -1,5 +1,10 @@
+#include <fstream>
+#include <thread>
+
 #include "engine/base/files.h"
 #include "support/stage.h"
+
+namespace fs = std::filesystem;
 
 namespace gloam {
 namespace {
@@ -35,9 +40,11 @@ TEST_F(SavedPreferences, EveryValueComesBackWithItsType) {
         save("odd: \"key\"", value);
         EXPECT_THAT(open().find("odd: \"key\""), testing::Pointee(value));
     }
-    Preferences preferences = open();
-    preferences.clear();
-    preferences.save();
+    {
+        Preferences preferences = open();
+        preferences.clear();
+        preferences.save();
+    }
     EXPECT_FALSE(open().has("odd: \"key\""));
     EXPECT_EQ(log.warnings(), 0);
 }
@@ -52,15 +59,18 @@ TEST_F(SavedPreferences, AValueThatCannotBeWrittenDoesNotCostTheOthers) {
 
 TEST_F(SavedPreferences, AFailedWriteKeepsTheOldFileAndIsTriedAgain) {
     save("level", 1);
-    const auto obstacle = folder.path() / "preferences.yaml.tmp";
-    std::filesystem::create_directory(obstacle);
     Preferences preferences = open();
     preferences.set("level", 2);
+    // The data folder is taken away, and a file stands in its place.
+    const fs::path away = folder.path().string() + ".away";
+    fs::rename(folder.path(), away);
+    std::ofstream(folder.path()) << "";
     EXPECT_FALSE(preferences.save());
     EXPECT_EQ(log.errors(), 1);
+    fs::remove(folder.path());
+    fs::rename(away, folder.path());
     EXPECT_EQ(open().whole("level"), 1);
 
-    std::filesystem::remove(obstacle);
     EXPECT_TRUE(preferences.save());
     EXPECT_EQ(open().whole("level"), 2);
 }
@@ -77,6 +87,87 @@ TEST_F(SavedPreferences, EachDamagedFileIsSetAsideUntouched) {
         EXPECT_EQ(readFile(folder.path() / fmt::format("preferences.yaml.{}", suffix)), text);
     }
     EXPECT_EQ(log.warnings(), 4);
+}
+
+TEST_F(SavedPreferences, ASaveNeverWritesThroughALinkPlantedInTheFolder) {
+    folder.write("elsewhere", "not a save");
+    for (const char* planted : {"preferences.yaml.tmp", "lock"}) {
+        fs::create_symlink(folder.path() / "elsewhere", folder.path() / planted);
+    }
+    save("level", 1);
+    EXPECT_EQ(readFile(folder.path() / "elsewhere"), "not a save");
+    EXPECT_FALSE(fs::is_symlink(folder.path() / "preferences.yaml"));
+    EXPECT_EQ(open().whole("level"), 1);
+}
+
+TEST_F(SavedPreferences, WritersThatMeetNeverShareATemporaryFile) {
+    // Long enough to take several writes, so that two that shared a file would mix their bytes.
+    const std::string texts[] = {std::string(200'000, 'a'), std::string(100'000, 'b')};
+    const fs::path file = folder.path() / "shared";
+    std::atomic<int> failures = 0;
+    {
+        std::vector<std::jthread> writers;
+        for (const std::string& text : texts) {
+            writers.emplace_back([&] {
+                for (int round = 0; round < 40; ++round) failures += replaceFile(file, text) ? 1 : 0;
+            });
+        }
+        writers.emplace_back([&] {
+            for (int round = 0; round < 400; ++round) {
+                const auto found = readFile(file);
+                if (found && *found != texts[0] && *found != texts[1]) ++failures;
+            }
+        });
+    }
+    EXPECT_EQ(failures, 0);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1);
+}
+
+TEST_F(SavedPreferences, ASecondCopyReadsTheFolderButNeverWritesIt) {
+    std::vector<std::string> warnings;
+    Log heard([&](Log::Level, std::string_view line) { warnings.emplace_back(line); });
+    Preferences first = open();
+    first.set("level", 1);
+    ASSERT_TRUE(first.save());
+
+    Preferences second(heard, folder.path());
+    EXPECT_TRUE(second.folderInUse());
+    EXPECT_THAT(warnings, testing::ElementsAre(testing::HasSubstr("in use by another copy of the game")));
+    EXPECT_EQ(second.whole("level"), 1);
+    second.set("level", 2);
+    EXPECT_TRUE(second.save());
+    EXPECT_EQ(readFile(folder.path() / "preferences.yaml"), "\"level\": 1\n# end\n");
+
+    // What the first copy keeps is its own to set aside.
+    folder.write("preferences.yaml", "level: 3\n");
+    EXPECT_FALSE(Preferences(heard, folder.path()).has("level"));
+    EXPECT_FALSE(fs::exists(folder.path() / "preferences.yaml.damaged"));
+    first.set("level", 4);
+    EXPECT_TRUE(first.save());
+    EXPECT_EQ(heard.errors(), 0);
+}
+
+TEST_F(SavedPreferences, AFileFarLargerThanAnySaveIsSetAsideAndNoneIsWritten) {
+    const auto withPadding = [](std::size_t size) {
+        const std::string_view head = "level: 3\n", tail = "\n# end\n";
+        return fmt::format("{}{}{}", head, std::string(size - head.size() - tail.size(), '#'), tail);
+    };
+    for (const auto& [size, loads] : {std::pair{Preferences::kLargestFile, true},
+                                      {Preferences::kLargestFile + 1, false},
+                                      {100 * Preferences::kLargestFile, false}}) {
+        folder.write("preferences.yaml", withPadding(size));
+        EXPECT_EQ(open().has("level"), loads) << size;
+        EXPECT_EQ(fs::exists(folder.path() / "preferences.yaml.damaged"), !loads) << size;
+        fs::remove(folder.path() / "preferences.yaml.damaged");
+    }
+
+    // Nor is one written that the next start would refuse, and so lose.
+    folder.write("preferences.yaml", withPadding(100));
+    Preferences preferences = open();
+    preferences.set("story", std::string(Preferences::kLargestFile, 'x'));
+    EXPECT_FALSE(preferences.save());
+    EXPECT_EQ(log.errors(), 1);
+    EXPECT_EQ(open().whole("level"), 3);
 }
 
 }  // namespace

@@ -124,6 +124,28 @@ TEST_F(Painting, ABrokenPictureIsLoggedOnceAndDrawsNothing) {
     EXPECT_THAT(logged, ElementsAre(HasSubstr("broken.png")));
 }
 
+TEST_F(Painting, APictureIsDecodedAtItsMeasuredSizeOrSmallerWhenItHasTooManyShapes) {
+    stage.write("wide.svg", R"(<svg width="100%" height="100%" viewBox="0 0 6000 3000">)"
+                            R"(<rect width="6000" height="3000" fill="#f00"/></svg>)");
+    std::string shapes;
+    for (int shape = 0; shape < 100; ++shape)
+        shapes += R"(<rect width="2048" height="2048" fill="#0f0" opacity="0.5"/>)";
+    writeSvg("busy.svg", 2048, shapes);
+    stage.load(R"(
+        - {name: Camera, components: {Camera: {}}}
+        - {name: Wide, position: [-5, 0], components: {Sprite: {image: wide.svg, size: [10, 10]}}}
+        - {name: Busy, position: [5, 0], components: {Sprite: {image: busy.svg, size: [10, 10]}}})");
+    const ImageFile& wide = *stage.get<Sprite>("Wide").image;
+    EXPECT_EQ(Bitmap::decode(wide).size, PixelSize(4096, 2048));
+
+    const Photo picture = nextFrame();
+    EXPECT_THAT(picture.at(50, 50), IsRgb(255, 0, 0));
+    EXPECT_THAT(picture.at(150, 50), IsRgb(0, 255, 0));
+    EXPECT_THAT(logged,
+                ElementsAre("'busy.svg' has too many shapes to draw in time at 2048 by 2048 pixels, so it is "
+                            "drawn at 1000 by 1000"));
+}
+
 TEST_F(Painting, ColorCurvesDrainAndRemapColours) {
     loadWithEffect("ColorCurves: {saturation: 0, contrast: 1, shadows: [0, 0, 1], highlights: [1, 0, 1]}");
     const Photo picture = nextFrame();

@@ -64,6 +64,13 @@ soon "the click did not reach the button" shows 300 400 "00 ff 00"
 xdotool key Escape
 soon "Escape did not pause" shows 410 400 "00 [1-7]? 00"
 
+# A second copy on the same folder plays, says so, and leaves the saving to the first.
+"$gloam" --content "$content" 2>"$scratch/second" &
+second=$!
+soon "the second copy did not say that the folder is in use" grep -q "in use by another copy" "$scratch/second"
+kill -TERM $second
+wait $second || fail "the second copy ended with $?"
+
 kill -TERM $game
 wait $game || fail "the game ended with $?"
 grep -qF '"SavedLevel": "Panel"' "$scratch/gloam/preferences.yaml" || fail "the preferences were not saved at the end"

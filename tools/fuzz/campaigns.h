@@ -20,6 +20,8 @@ int playAtRandom(const std::filesystem::path& content, const std::string& onlySc
 int feedReaders(const std::filesystem::path& corpus, Share share);
 // Kills a process that is saving its preferences, and reads what it left.
 int killWhileSaving(Share share);
+// Pictures of vast or odd sizes and of many or intricate shapes, loaded and decoded within their bounds.
+int decodeHostilePictures(Share share);
 
 // Sounds whose headers claim rates and channels of every size, checked and then played.
 int playLyingSounds(Share share);

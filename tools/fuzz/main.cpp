@@ -48,6 +48,8 @@ int run(int argc, char** argv) {
     spawns.add_option("WEBS", whole.amount, "How many")->required();
     CLI::App& floods = *app.add_subcommand("floods", "Crowds of events and long texts");
     floods.add_option("SCENES", whole.amount, "How many")->required();
+    CLI::App& pictures = *app.add_subcommand("pictures", "Hostile pictures, loaded and decoded");
+    pictures.add_option("PICTURES", whole.amount, "How many")->required();
     CLI11_PARSE(app, argc, argv);
 
     Campaign campaign = killWhileSaving;
@@ -56,6 +58,7 @@ int run(int argc, char** argv) {
     if (sounds.parsed()) campaign = playLyingSounds;
     if (spawns.parsed()) campaign = spawnWithoutEnd;
     if (floods.parsed()) campaign = floodFrames;
+    if (pictures.parsed()) campaign = decodeHostilePictures;
     const bool clean = runInParallel(campaign, whole, jobs);
     fmt::print("{} {}: {}\n", app.get_subcommands().front()->get_name(), whole.amount,
                clean ? "clean" : "FAULTS");

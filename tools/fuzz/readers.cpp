@@ -67,11 +67,15 @@ public:
         fs::remove_all(data);
         folder_.write("data/preferences.yaml", text);
         Log quiet([](Log::Level, std::string_view) {});
-        Preferences first(quiet, data);
-        if (quiet.warnings() > 0) return fs::exists(data / "preferences.yaml.damaged");
-        first.set("fresh", 1);
-        return first.save() && Preferences(quiet, data).text("lang") == first.text("lang") &&
-               quiet.warnings() == 0;
+        std::string lang;
+        {
+            Preferences first(quiet, data);
+            if (quiet.warnings() > 0) return fs::exists(data / "preferences.yaml.damaged");
+            first.set("fresh", 1);
+            if (!first.save()) return false;
+            lang = first.text("lang");
+        }
+        return Preferences(quiet, data).text("lang") == lang && quiet.warnings() == 0;
     }
 
     int feed(const std::string& file, Share share, auto isHandled) {

@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 
 #include "engine/base/log.h"
@@ -55,13 +56,22 @@ int killWhileSaving(Share share) {
     int faults = 0;
     for (; share.amount > 0; --share.amount) {
         nowTrying("a save");
-        Preferences before(log, data.path());
-        const int confirmed = killDuringASave(before, random);
+        const int confirmed = [&] {
+            Preferences before(log, data.path());
+            return killDuringASave(before, random);
+        }();
 
         const Preferences after(log, data.path());
         const int found = after.whole("save");
-        if (found >= confirmed && after.text("filler") == fillerFor(found)) continue;
-        fmt::print(stderr, "save {} was confirmed, but what is left is {} or damaged\n", confirmed, found);
+        // The next start clears away the temporary file of a save that was cut short.
+        const auto temporaries =
+            std::ranges::count_if(std::filesystem::directory_iterator(data.path()),
+                                  [](const auto& entry) { return entry.path().extension() == ".tmp"; });
+        if (found >= confirmed && after.text("filler") == fillerFor(found) && temporaries == 0) continue;
+        fmt::print(
+            stderr,
+            "save {} was confirmed, but what is left is {}, damaged or strewn with {} temporary files\n",
+            confirmed, found, temporaries);
         ++faults;
     }
     return faults;

@@ -1,13 +1,22 @@
 #include "engine/base/files.h"
 
 #include <fcntl.h>
+#include <fmt/core.h>
+#include <sys/file.h>
+#include <sys/random.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <fstream>
 
 namespace gloam {
 namespace {
+
+// Names are drawn from 2^64, so a clash is a planted file; a few tries see past some of them.
+constexpr int kNamesToTry = 8;
+constexpr std::string_view kTemporaryEnding = ".tmp";
+constexpr std::size_t kRandomDigits = 16;
 
 std::error_code lastError() {
     return {errno, std::generic_category()};
@@ -30,26 +39,52 @@ void syncFolder(const std::filesystem::path& folder) {
     ::close(descriptor);
 }
 
+std::filesystem::path folderOf(const std::filesystem::path& file) {
+    return file.has_parent_path() ? file.parent_path() : ".";
+}
+
+std::uint64_t randomBits() {
+    std::uint64_t bits = 0;
+    if (::getrandom(&bits, sizeof bits, 0) == sizeof bits) return bits;
+    // Without the system's generator the process and the moment still tell two writers apart.
+    return static_cast<std::uint64_t>(::getpid()) << 40 ^
+           static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+}
+
+// A new, empty file that no one else has named: an existing file or a link at the name is an error.
+int createTemporary(const std::filesystem::path& file, std::string& name) {
+    for (int attempt = 0; attempt < kNamesToTry; ++attempt) {
+        name = fmt::format("{}.{:0{}x}{}", file.string(), randomBits(), kRandomDigits, kTemporaryEnding);
+        const int descriptor =
+            ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (descriptor >= 0 || errno != EEXIST) return descriptor;
+    }
+    return -1;
+}
+
 }  // namespace
 
 std::optional<std::string> readFile(const std::filesystem::path& file, std::size_t limit) {
+    // Asking first keeps a pipe or a device from being opened. The size that counts is the opened file's,
+    // which another process may have put in the place of the one that was asked about.
     std::error_code error;
-    const auto size = std::filesystem::file_size(file, error);
-    if (error) return std::nullopt;
-    std::string bytes(std::min<std::uintmax_t>(size, limit), 0);
-    std::ifstream stream(file, std::ios::binary);
+    if (!std::filesystem::is_regular_file(file, error)) return std::nullopt;
+    std::ifstream stream(file, std::ios::binary | std::ios::ate);
+    const std::streamoff size = stream.tellg();
+    if (size < 0 || !stream.seekg(0)) return std::nullopt;
+    std::string bytes(std::min<std::uintmax_t>(static_cast<std::uintmax_t>(size), limit), 0);
     if (!stream.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) return std::nullopt;
     return bytes;
 }
 
 std::error_code replaceFile(const std::filesystem::path& file, std::string_view bytes) {
-    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    const std::filesystem::path folder = folderOf(file);
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error) return error;
 
-    const std::string temporary = file.string() + ".tmp";
-    const int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    std::string temporary;
+    const int descriptor = createTemporary(file, temporary);
     if (descriptor < 0) return lastError();
     error = writeAndSync(descriptor, bytes);
     if (::close(descriptor) != 0 && !error) error = lastError();
@@ -61,6 +96,41 @@ std::error_code replaceFile(const std::filesystem::path& file, std::string_view 
         syncFolder(folder);
     }
     return error;
+}
+
+void removeLeftovers(const std::filesystem::path& file) {
+    const std::string prefix = file.filename().string() + '.';
+    const std::size_t length = prefix.size() + kRandomDigits + kTemporaryEnding.size();
+    std::error_code error, ignored;
+    for (auto entry = std::filesystem::directory_iterator(folderOf(file), error);
+         !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        if (name.size() == length && name.starts_with(prefix) && name.ends_with(kTemporaryEnding)) {
+            std::filesystem::remove(entry->path(), ignored);
+        }
+    }
+}
+
+FolderLock::FolderLock(const std::filesystem::path& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    descriptor_ = ::open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (descriptor_ < 0) return;
+    if (::flock(descriptor_, LOCK_EX | LOCK_NB) == 0) {
+        state_ = State::Held;
+    } else if (errno == EWOULDBLOCK) {
+        state_ = State::HeldByAnother;
+    }
+}
+
+FolderLock& FolderLock::operator=(FolderLock&& other) noexcept {
+    std::swap(descriptor_, other.descriptor_);
+    std::swap(state_, other.state_);
+    return *this;
+}
+
+FolderLock::~FolderLock() {
+    if (descriptor_ >= 0) ::close(descriptor_);
 }
 
 }  // namespace gloam

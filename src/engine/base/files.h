@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 namespace gloam {
 
@@ -12,7 +13,34 @@ namespace gloam {
 std::optional<std::string> readFile(const std::filesystem::path& file, std::size_t limit = std::string::npos);
 
 // Writes a temporary file, syncs it and renames it over `file`, making the folder if need be. Whatever
-// happens on the way, `file` holds either all of its old bytes or all of the new ones.
+// happens on the way, `file` holds either all of its old bytes or all of the new ones. The temporary file
+// has a name of its own, made afresh, so that two writers never share one, and a link or a file planted
+// in the folder is never written through.
 std::error_code replaceFile(const std::filesystem::path& file, std::string_view bytes);
+
+// Removes the temporary files that writes of `file` left when their process was killed. Only for one that
+// holds the folder, since another's write may be under way.
+void removeLeftovers(const std::filesystem::path& file);
+
+// Claims a folder for this process while it lives, by an advisory lock on a file in it. The system lets go
+// of the lock when the process ends, however it ends, so a claim never outlives its copy of the game.
+class FolderLock {
+public:
+    enum class State { Unclaimed, Held, HeldByAnother };
+
+    FolderLock() = default;
+    // Makes the folder if need be. Unclaimed when it cannot be made or the lock file cannot be opened.
+    explicit FolderLock(const std::filesystem::path& folder);
+    FolderLock(FolderLock&& other) noexcept
+        : descriptor_(std::exchange(other.descriptor_, -1)), state_(other.state_) {}
+    FolderLock& operator=(FolderLock&& other) noexcept;
+    ~FolderLock();
+
+    State state() const { return state_; }
+
+private:
+    int descriptor_ = -1;
+    State state_ = State::Unclaimed;
+};
 
 }  // namespace gloam

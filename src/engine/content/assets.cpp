@@ -5,37 +5,27 @@
 
 #include <cstdlib>
 #include <optional>
-#include <pugixml.hpp>
-#include <sstream>
 
 #include "engine/base/files.h"
+#include "engine/content/picture_measure.h"
 #include "engine/content/reader.h"
 
 namespace gloam {
 namespace {
 
-constexpr float kLargestImage = 16384;
+// Two hundred times the largest picture of the game, which is a room of 18 KB.
+constexpr std::size_t kLargestSvgFile = 4 << 20;
 
-Vec2 pngSize(std::string_view header) {
-    if (header.size() < 24 || !header.starts_with("\x89PNG\r\n\x1a\n")) return Vec2(0);
-    const auto bigEndian = [&](std::size_t at) {
-        std::uint32_t value = 0;
-        for (const unsigned char byte : header.substr(at, 4)) value = value << 8 | byte;
-        return static_cast<float>(value);
-    };
-    return {bigEndian(16), bigEndian(20)};
-}
-
-Vec2 svgSize(const std::filesystem::path& file) {
-    pugi::xml_document document;
-    if (!document.load_file(file.c_str())) return Vec2(0);
-    const pugi::xml_node svg = document.child("svg");
-    Vec2 size(svg.attribute("width").as_float(), svg.attribute("height").as_float());
-    if (size.x > 0 && size.y > 0) return size;
-    float left = 0, top = 0;
-    std::istringstream(replaceAll(svg.attribute("viewBox").value(), ",", " ")) >> left >> top >> size.x >>
-        size.y;
-    return size;
+// Shrinks a picture within the bounds of the decoded size, and of the cost of drawing its shapes.
+void fitDecodedSize(ImageFile& image, std::size_t shapes) {
+    const double pixels = static_cast<double>(image.size.x) * image.size.y;
+    const double bySize =
+        std::min({1.0, ImageFile::kLargestDecodedSide / double(std::max(image.size.x, image.size.y)),
+                  std::sqrt(ImageFile::kMostPixels / pixels)});
+    const double byShapes = std::sqrt(ImageFile::kMostShapePixels / (pixels * std::max<double>(shapes, 1)));
+    image.tooManyShapes = byShapes < bySize;
+    const Vec2 decoded = glm::round(image.size * static_cast<float>(std::min(bySize, byShapes)));
+    image.decoded = glm::max(glm::ivec2(decoded), 1);
 }
 
 // How a sound is laid out, as its header says.
@@ -94,11 +84,32 @@ std::optional<SoundShape> soundShape(const std::filesystem::path& file, std::str
 const ImageFile* ImageFile::read(ContentReader& reader, const Node& node) {
     return reader.fileAsset<ImageFile>(node, [&](const std::filesystem::path& file, ImageFile& image) {
         image.path = file;
-        image.size = file.extension() == ".svg" ? svgSize(file) : pngSize(readFile(file, 24).value_or(""));
-        const auto fits = [](float side) { return side >= 1 && side <= kLargestImage; };
-        if (!fits(image.size.x) || !fits(image.size.y)) {
-            reader.error(node, fmt::format("'{}' is not a PNG or SVG picture of a usable size", node.text));
+        const bool isSvg = file.extension() == ".svg";
+        const std::string bytes = readFile(file, isSvg ? kLargestSvgFile + 1 : 24).value_or("");
+        const PictureMeasure measure = isSvg ? measureSvg(bytes) : measurePng(bytes);
+        image.size = measure.size;
+        const auto pixels = static_cast<double>(image.size.x) * image.size.y;
+        const auto says = [&](std::string_view what) {
+            reader.error(node, fmt::format("'{}' {}", node.text, what));
+        };
+        if (bytes.size() > kLargestSvgFile) {
+            says(fmt::format("is over {} MB, and an SVG may be at most that", kLargestSvgFile >> 20));
+        } else if (!(image.size.x >= 1 && image.size.y >= 1)) {
+            says("is not a PNG or SVG picture of a usable size");
+        } else if (std::max(image.size.x, image.size.y) > kLargestSide) {
+            says(fmt::format("is {} by {} pixels, and a picture may be at most {} a side", image.size.x,
+                             image.size.y, kLargestSide));
+        } else if (!isSvg && pixels > kMostPixels) {
+            says(fmt::format("is {} by {} pixels, and a PNG may have at most {} ({} by {})", image.size.x,
+                             image.size.y, kMostPixels, kLargestDecodedSide, kLargestDecodedSide));
+        } else if (measure.shapes > kMostShapes) {
+            says(
+                fmt::format("has {} shapes, and a picture may have at most {}", measure.shapes, kMostShapes));
+        } else if (measure.intricacy > kMostIntricacy) {
+            says(fmt::format("has shapes too intricate to draw in time ({} points in the largest)",
+                             measure.points));
         }
+        fitDecodedSize(image, measure.shapes);
     });
 }
 

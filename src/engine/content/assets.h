@@ -39,10 +39,28 @@ private:
     const T* data_ = nullptr;
 };
 
-// A PNG or an SVG. The engine knows only its size; the host decodes it.
+// A PNG or an SVG. The engine knows only its size and what it costs to decode; the host decodes it.
 struct ImageFile : AssetData {
+    // A side of a picture, as its file gives it, may be up to kLargestSide. It is decoded to no more than
+    // kLargestDecodedSide a side and kMostPixels in all: 64 MB. A PNG of more pixels is refused, as it can
+    // only be decoded whole; an SVG is drawn smaller.
+    static constexpr float kLargestSide = 16384;
+    static constexpr int kLargestDecodedSide = 4096;
+    static constexpr double kMostPixels = 4096.0 * 4096;
+    // Drawing an SVG costs 10 to 20 ns for each of its pixels and each of its shapes, as any shape may cover
+    // all of it. One that could cost more than one or two seconds is drawn smaller, with a warning; the
+    // game's heaviest, a room that takes 70 ms, is at three fifths of this at its own size.
+    static constexpr double kMostShapePixels = 1e8;
+    // A shape's time grows faster than its points, and drawing it smaller saves little. At this bound one
+    // shape of 2,800 crossing lines, or of 1,400 stroked, takes under a second at 4096 pixels a side; the
+    // game's most intricate picture, a room, is at a fifth of it.
+    static constexpr double kMostIntricacy = 32e6;
+    static constexpr std::size_t kMostShapes = 10'000;  // 200 times the most of any picture of the game
+
     std::filesystem::path path;
-    Vec2 size{0};  // in pixels
+    Vec2 size{0};                // in pixels: what a sprite of it measures
+    glm::ivec2 decoded{0};       // what the host decodes it at: its size, or less within the bounds above
+    bool tooManyShapes = false;  // what made it smaller: its shapes, and not its size alone
 
     static const ImageFile* read(ContentReader& reader, const Node& node);
 };

@@ -38,15 +38,26 @@ std::string written(const Preferences::Stored& value) {
 Preferences::Preferences(Log& log, const fs::path& folder) : log_(log) {
     if (folder.empty()) return;
     file_ = folder / "preferences.yaml";
+    lock_ = FolderLock(folder);
+    if (folderInUse()) {
+        log_.warning(fmt::format("{} is in use by another copy of the game; this one will save nothing",
+                                 folder.string()));
+    } else if (lock_.state() == FolderLock::State::Held) {
+        removeLeftovers(file_);
+    }
     load();
 }
 
 void Preferences::load() {
     std::error_code error;
     if (!fs::exists(file_, error)) return;
-    if (const auto text = readFile(file_); text && parse(*text)) return;
-    values_.clear();
-    setAside();
+    const auto text = readFile(file_, kLargestFile + 1);
+    if (text && text->size() > kLargestFile) {
+        setAside(fmt::format("is over {} KB, larger than any save", kLargestFile >> 10));
+    } else if (!text || !parse(*text)) {
+        values_.clear();
+        setAside("is damaged");
+    }
 }
 
 bool Preferences::parse(const std::string& text) {
@@ -70,13 +81,16 @@ bool Preferences::parse(const std::string& text) {
     return true;
 }
 
-void Preferences::setAside() {
-    std::error_code error;
+// The copy that holds the folder keeps the file for a person to look at; another leaves it to that one.
+void Preferences::setAside(std::string_view fault) {
+    std::error_code error = std::make_error_code(std::errc::device_or_resource_busy);
     std::string aside = file_.string() + ".damaged";
-    for (int n = 2; fs::exists(aside, error); ++n) aside = fmt::format("{}.damaged{}", file_.string(), n);
-    fs::rename(file_, aside, error);
+    if (!folderInUse()) {
+        for (int n = 2; fs::exists(aside, error); ++n) aside = fmt::format("{}.damaged{}", file_.string(), n);
+        fs::rename(file_, aside, error);
+    }
     fileIsOurs_ = !error;
-    log_.warning(fmt::format("{} is damaged{}; starting with defaults", file_.string(),
+    log_.warning(fmt::format("{} {}{}; starting with defaults", file_.string(), fault,
                              error ? "" : " and was kept as " + aside));
 }
 
@@ -119,11 +133,17 @@ void Preferences::clear() {
 }
 
 bool Preferences::save() {
-    if (file_.empty() || !changed_) return true;
+    if (file_.empty() || !changed_ || folderInUse()) return true;
     std::string text;
     for (const auto& [key, value] : values_) text += fmt::format("{}: {}\n", inQuotes(key), written(value));
     text += kLastLine;
 
+    // The next start would refuse a file this large, and so lose everything in it.
+    if (text.size() > kLargestFile) {
+        log_.error(fmt::format("cannot save {}: it would be over the {} KB that a save may hold",
+                               file_.string(), kLargestFile >> 10));
+        return false;
+    }
     const auto error = fileIsOurs_ ? replaceFile(file_, text) : std::make_error_code(std::errc::file_exists);
     if (error) log_.error(fmt::format("cannot save {}: {}", file_.string(), error.message()));
     changed_ = static_cast<bool>(error);

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <variant>
 
+#include "engine/base/files.h"
+
 namespace gloam {
 
 class Log;
@@ -15,8 +17,15 @@ class Preferences {
 public:
     using Stored = std::variant<int, float, std::string>;
 
+    // A file larger than this is no save of ours: a real one holds a few dozen short lines, under 2 KB.
+    static constexpr std::size_t kLargestFile = 256 << 10;
+
     // With no folder they stay in memory. A damaged file is set aside and the game starts with defaults.
+    // While another copy of the game holds the folder, this one reads what that one saved, but never writes.
     explicit Preferences(Log& log, const std::filesystem::path& folder = {});
+
+    // True while another copy of the game holds the folder, so that nothing is saved.
+    bool folderInUse() const { return lock_.state() == FolderLock::State::HeldByAnother; }
 
     bool has(std::string_view key) const { return values_.contains(key); }
     const Stored* find(std::string_view key) const;
@@ -31,16 +40,18 @@ public:
     void set(std::string_view key, Stored value);
     void clear();
 
-    // Writes the file if anything has changed. A failure is logged and leaves the old file as it was.
+    // Writes the file if anything has changed. A failure is logged and leaves the old file as it was. With
+    // the folder in use it writes nothing, as was said when it was opened.
     bool save();
 
 private:
     void load();
     bool parse(const std::string& text);
-    void setAside();
+    void setAside(std::string_view fault);
 
     Log& log_;
     std::filesystem::path file_;
+    FolderLock lock_;
     std::map<std::string, Stored, std::less<>> values_;
     bool changed_ = false;
     bool fileIsOurs_ = true;  // false while a file that we could not read is still in its place

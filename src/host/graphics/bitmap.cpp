@@ -1,29 +1,39 @@
 #include "host/graphics/bitmap.h"
 
 #include <SDL_image.h>
+#include <fmt/core.h>
 
 #include <memory>
 #include <mutex>
+
+#include "engine/base/files.h"
+#include "engine/content/picture_measure.h"
 
 namespace gloam {
 namespace {
 
 using OwnedSurface = std::unique_ptr<SDL_Surface, decltype([](SDL_Surface* it) { SDL_FreeSurface(it); })>;
 
-constexpr int kLargestSide = 4096;  // larger pictures are shrunk
 constexpr int kPixelBytes = 4;
 
 OwnedSurface load(const ImageFile& image) {
     if (image.path.extension() != ".svg") {
+        // The file may have changed since it was checked, and a PNG is decoded whole.
+        const Vec2 size = measurePng(readFile(image.path, 24).value_or("")).size;
+        if (static_cast<double>(size.x) * size.y > ImageFile::kMostPixels) {
+            throw std::runtime_error(fmt::format("it has more than {} pixels", ImageFile::kMostPixels));
+        }
         // SDL_image starts its PNG decoder on first use, and takes no lock for it.
         static std::once_flag started;
         std::call_once(started, IMG_Init, IMG_INIT_PNG);
         return OwnedSurface(IMG_Load(image.path.c_str()));
     }
+    if (image.decoded.x < 1 || image.decoded.y < 1) throw std::runtime_error("its size is not known");
     SDL_RWops* file = SDL_RWFromFile(image.path.c_str(), "rb");
     if (!file) return nullptr;
-    const int limit = std::max(image.size.x, image.size.y) > kLargestSide ? kLargestSide : 0;
-    OwnedSurface surface(IMG_LoadSizedSVG_RW(file, limit, limit));
+    // Always asked for a size, since the rasteriser's own reading of the file's size may differ from ours
+    // and be far larger. It keeps the picture's shape within the box.
+    OwnedSurface surface(IMG_LoadSizedSVG_RW(file, image.decoded.x, image.decoded.y));
     SDL_RWclose(file);
     return surface;
 }
@@ -73,7 +83,7 @@ Bitmap Bitmap::decode(const ImageFile& image) {
     // It takes only ARGB, but treats red and blue alike.
     SDL_PremultiplyAlpha(surface->w, surface->h, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch,
                          SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(), surface->w * kPixelBytes);
-    while (std::max(bitmap.size.x, bitmap.size.y) > kLargestSide) bitmap = bitmap.halved();
+    while (std::max(bitmap.size.x, bitmap.size.y) > ImageFile::kLargestDecodedSide) bitmap = bitmap.halved();
     return bitmap;
 }
 

@@ -99,6 +99,13 @@ void Pictures::load(const std::vector<const ImageFile*>& images) {
     runInParallel(jobs);
 
     for (std::size_t i = 0; i < images.size(); ++i) {
+        const ImageFile& image = *images[i];
+        if (image.tooManyShapes) {
+            log_.warning(
+                fmt::format("'{}' has too many shapes to draw in time at {} by {} pixels, so it is drawn "
+                            "at {} by {}",
+                            image.name, image.size.x, image.size.y, image.decoded.x, image.decoded.y));
+        }
         Entry& entry = ready_.at(images[i]);
         try {
             const Decoding job = std::move(jobs[i]);  // so that its bitmaps go as their textures come
