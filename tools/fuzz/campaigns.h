@@ -20,6 +20,8 @@ int playAtRandom(const std::filesystem::path& content, const std::string& onlySc
 int feedReaders(const std::filesystem::path& corpus, Share share);
 // Kills a process that is saving its preferences, and reads what it left.
 int killWhileSaving(Share share);
+// That many storms of presses in scenes of the pack, each ended by a click that must be answered at once.
+int stormInput(const std::filesystem::path& content, Share share);
 
 // Names what is being tried, for the report of a crash, and gives it a minute before it counts as a hang.
 void nowTrying(const std::string& what);

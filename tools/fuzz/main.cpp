@@ -42,11 +42,15 @@ int run(int argc, char** argv) {
     readers.add_option("INPUTS", whole.amount, "For each reader")->required();
     CLI::App& saves = *app.add_subcommand("saves", "Kill the game while it saves");
     saves.add_option("KILLS", whole.amount, "How often")->required();
+    CLI::App& storms = *app.add_subcommand("storms", "Far more input than frames, then one click");
+    storms.add_option("STORMS", whole.amount, "How many")->required();
+    storms.add_option("--content", content, "The content folder");
     CLI11_PARSE(app, argc, argv);
 
     Campaign campaign = killWhileSaving;
     if (play.parsed()) campaign = std::bind_front(playAtRandom, content, scene);
     if (readers.parsed()) campaign = std::bind_front(feedReaders, "tools/fuzz/corpus");
+    if (storms.parsed()) campaign = std::bind_front(stormInput, content);
     const bool clean = runInParallel(campaign, whole, jobs);
     fmt::print("{} {}: {}\n", app.get_subcommands().front()->get_name(), whole.amount,
                clean ? "clean" : "FAULTS");

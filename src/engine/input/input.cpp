@@ -5,6 +5,22 @@ namespace gloam {
 using What = InputEvent::What;
 using Phase = Touch::Phase;
 
+namespace {
+
+bool isDown(What what) {
+    return what == What::FingerDown || what == What::ButtonDown || what == What::KeyDown;
+}
+
+bool isUp(What what) {
+    return what == What::FingerUp || what == What::ButtonUp || what == What::KeyUp;
+}
+
+bool isFingers(What what) {
+    return what <= What::FingerUp || what == What::Hover;
+}
+
+}  // namespace
+
 void Input::Switch::set(bool down) {
     if (down == held) return;
     held = down;
@@ -17,10 +33,99 @@ void Input::beginFrame() {
     std::erase_if(touches_, [](const Touch& touch) { return touch.phase == Phase::Ended; });
     for (Touch& touch : touches_) touch.phase = Phase::Stationary;
 
-    auto next = queued_.begin();
-    while (next != queued_.end() && apply(*next)) ++next;
-    applied_.assign(queued_.begin(), next);
-    queued_.erase(queued_.begin(), next);
+    coalesce();
+    applied_.clear();
+    groups_.clear();  // those that wait
+    std::size_t waiting = 0;
+    for (InputEvent& event : queued_) {
+        const Group group = groupOf(event);
+        const bool heldUp = std::ranges::find(groups_, group) != groups_.end();
+        if (!heldUp && apply(event)) {
+            applied_.push_back(event);
+            continue;
+        }
+        if (!heldUp) groups_.push_back(group);
+        queued_[waiting++] = event;
+    }
+    queued_.erase(queued_.begin() + static_cast<std::ptrdiff_t>(waiting), queued_.end());
+}
+
+Input::Group Input::groupOf(const InputEvent& event) {
+    if (isFingers(event.what)) return {0, 0};
+    return {event.what <= What::ButtonUp ? 1 : 2, event.which};
+}
+
+// Finds each press, with its up if that has come; a down before the up only moves the same finger, or holds
+// the same key. A press that has its up, and that a later down of its group follows, is dropped with all
+// of its finger's events in between. So is a second up with no down since the first, which lifts nothing and
+// would only hold up its group for a frame.
+void Input::coalesce() {
+    presses_.clear();
+    sources_.clear();
+    dropped_.assign(queued_.size(), false);
+    bool any = false;
+    for (std::size_t i = 0; i < queued_.size(); ++i) {
+        const InputEvent& event = queued_[i];
+        if (!isDown(event.what) && !isUp(event.what)) continue;
+        const Group group = groupOf(event);
+        auto source = std::ranges::find_if(
+            sources_, [&](const Source& each) { return each.group == group && each.finger == event.which; });
+        if (source == sources_.end()) {
+            source = sources_.insert(source, {group, event.which, kNone, kNone, kNone});
+            // One that is down already goes on with a press that has begun, which stays.
+            if (isHeld(group, event.which)) {
+                source->lastPress = presses_.size();
+                presses_.push_back({group, event.which, i, kNone, true});
+            }
+        }
+        Press* const last = source->lastPress == kNone ? nullptr : &presses_[source->lastPress];
+        if (isDown(event.what)) {
+            source->lastDown = i;
+            if (last && last->up == kNone) continue;
+            source->lastPress = presses_.size();
+            presses_.push_back({group, event.which, i, kNone, false});
+            continue;
+        }
+        if (last && last->up == kNone) last->up = i;
+        if (source->lastUp != kNone && (source->lastDown == kNone || source->lastDown < source->lastUp)) {
+            dropped_[i] = true;
+            any = true;
+        }
+        source->lastUp = i;
+    }
+
+    // From the newest press back. The first of each group that is met is its latest.
+    groups_.clear();
+    latestDowns_.clear();
+    for (auto press = presses_.rbegin(); press != presses_.rend(); ++press) {
+        if (press->begun) continue;
+        const auto later = std::ranges::find(groups_, press->group);
+        if (later == groups_.end()) {
+            groups_.push_back(press->group);
+            latestDowns_.push_back(press->down);
+            continue;
+        }
+        if (press->up == kNone || press->up > latestDowns_[later - groups_.begin()]) continue;
+        for (std::size_t i = press->down; i <= press->up; ++i) {
+            const InputEvent& event = queued_[i];
+            if (event.what != What::Hover && event.which == press->finger && groupOf(event) == press->group)
+                dropped_[i] = true;
+        }
+        any = true;
+    }
+    if (!any) return;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < queued_.size(); ++i) {
+        if (!dropped_[i]) queued_[kept++] = queued_[i];
+    }
+    queued_.erase(queued_.begin() + static_cast<std::ptrdiff_t>(kept), queued_.end());
+}
+
+bool Input::isHeld(Group group, int finger) const {
+    const auto index = static_cast<std::size_t>(finger);
+    if (group.family == 1) return buttons_[index].held;
+    if (group.family == 2) return keys_[index].held;
+    return std::ranges::find(touches_, finger, &Touch::finger) != touches_.end();
 }
 
 // False when the event would undo one of this same frame, and so has to wait.
