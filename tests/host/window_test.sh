@@ -64,6 +64,22 @@ soon "the click did not reach the button" shows 300 400 "00 ff 00"
 xdotool key Escape
 soon "Escape did not pause" shows 410 400 "00 [1-7]? 00"
 
+# sizeIs WIDTH HEIGHT: the game plays on, and its window has that size.
+sizeIs() {
+    kill -0 $game 2>/dev/null || fail "the game ended when its window was $(xdotool getwindowgeometry "$window")"
+    [[ $(xdotool getwindowgeometry "$window") == *"Geometry: $1x$2"* ]]
+}
+
+# A window larger than the graphics driver can draw is made as large as it can (16384 pixels a side with
+# Mesa's software driver), and the game plays on.
+xdotool windowsize "$window" 65000 65000
+soon "the window was left larger than the driver can draw" sizeIs 16384 16384
+xdotool windowsize "$window" 800 480
+soon "the window did not take its size back" sizeIs 800 480
+xdotool key Escape
+soon "Escape did not resume after a huge window" shows 410 400 "00 00 00"
+shows 300 400 "00 ff 00" || fail "the scene was not drawn again after a huge window"
+
 kill -TERM $game
 wait $game || fail "the game ended with $?"
 grep -qF '"SavedLevel": "Panel"' "$scratch/gloam/preferences.yaml" || fail "the preferences were not saved at the end"

@@ -10,6 +10,10 @@
 // Owners for the few OpenGL objects we use. All colours in textures are premultiplied by their alpha.
 namespace gloam {
 
+// The largest framebuffer and viewport that the driver can draw, in pixels: the least of its limits on
+// viewports, renderbuffers and textures. A software driver that is asked for more can crash.
+PixelSize largestTarget();
+
 // Owns one name of the kind that `destroy` deletes.
 template <void (*destroy)(GLsizei, const GLuint*)>
 class GlName {
