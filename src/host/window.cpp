@@ -1,5 +1,6 @@
 #include "host/window.h"
 
+#include <SDL_events.h>
 #include <fmt/core.h>
 
 #include <thread>
@@ -20,10 +21,16 @@ Window::Window(Log& log, bool fillDesktop)
 }
 
 void Window::show(const DrawList& list) {
+    letterbox_ = Letterbox::fit(list.size, nativeSize());
+    const Surface target{0, letterbox_.size, letterbox_.corner};
+    painter_.prepare(list, target);
+    // Drawing off screen can take long enough for the window to be made too large to draw meanwhile, so its
+    // size is learnt again, and the driver made to learn it at once too.
+    SDL_PumpEvents();
     const PixelSize drawable = drawableSize();
     if (glm::any(glm::greaterThan(drawable, painter_.largest()))) return shrinkToFit(drawable);
-    letterbox_ = Letterbox::fit(list.size, drawable);
-    painter_.paint(list, {0, letterbox_.size, letterbox_.corner});
+    settleWindowSize();
+    painter_.finish(list, target);
     SDL_GL_SwapWindow(window_.handle());
 }
 

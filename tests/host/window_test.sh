@@ -66,7 +66,7 @@ soon "Escape did not pause" shows 410 400 "00 [1-7]? 00"
 
 # sizeIs WIDTH HEIGHT: the game plays on, and its window has that size.
 sizeIs() {
-    kill -0 $game 2>/dev/null || fail "the game ended when its window was $(xdotool getwindowgeometry "$window")"
+    kill -0 $game 2>/dev/null || fail "the game ended when its window grew"
     [[ $(xdotool getwindowgeometry "$window") == *"Geometry: $1x$2"* ]]
 }
 

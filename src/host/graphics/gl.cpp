@@ -35,6 +35,15 @@ PixelSize largestTarget() {
     return glm::max(glm::min(viewport, PixelSize(std::min(renderbuffer, texture))), kLeastPromised);
 }
 
+// By clearing a pixel that the frame draws over.
+void settleWindowSize() {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 1, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+}
+
 Texture::Texture(PixelSize size, const void* pixels) : name_(glGenTextures), size_(size) {
     bind();
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);

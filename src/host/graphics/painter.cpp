@@ -12,12 +12,15 @@ void clear(Color color) {
 
 }  // namespace
 
-void Painter::paint(const DrawList& list, const Surface& target) {
-    if (target.size == sizeFor(list) && target.corner == PixelSize(0)) return paintViews(list, target);
-    const Texture& picture = paintOffscreen(list);
+void Painter::prepare(const DrawList& list, const Surface& target) {
+    if (!goesStraightIn(list, target)) paintOffscreen(list);
+}
+
+void Painter::finish(const DrawList& list, const Surface& target) {
+    if (goesStraightIn(list, target)) return paintViews(list, target);
     target.bind();
     clear(Color::black());
-    copy_.run(picture, target);
+    copy_.run(offscreen_.texture(), target);
 }
 
 const Texture& Painter::paintOffscreen(const DrawList& list) {

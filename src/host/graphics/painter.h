@@ -16,7 +16,13 @@ public:
     explicit Painter(Log& log) : pictures_(log), lettering_(log) {}
 
     // Fills `target`, which is no larger than largest(), scaling the picture if its size is another.
-    void paint(const DrawList& list, const Surface& target);
+    void paint(const DrawList& list, const Surface& target) {
+        prepare(list, target);
+        finish(list, target);
+    }
+    // The same in two halves: all that is drawn off screen, then all that is drawn into the target.
+    void prepare(const DrawList& list, const Surface& target);
+    void finish(const DrawList& list, const Surface& target);
     // At its own size, or at the largest that the driver draws.
     const Texture& paintOffscreen(const DrawList& list);
     std::optional<std::string> png(const DrawList& list, Channels channels) override;
@@ -27,6 +33,9 @@ public:
 private:
     // A list's own size, or the largest of its shape that the driver can draw.
     PixelSize sizeFor(const DrawList& list) const;
+    bool goesStraightIn(const DrawList& list, const Surface& target) const {
+        return target.size == sizeFor(list) && target.corner == PixelSize(0);
+    }
     void paintViews(const DrawList& list, const Surface& target);
     void paintView(const DrawList& list, std::size_t index, PixelSize size);
     void add(const DrawList& list, const DrawList::Item& item, const Lens& lens);
