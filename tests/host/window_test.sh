@@ -50,7 +50,9 @@ export DISPLAY=:$(<"$scratch/display")
 MESA_GLES_VERSION_OVERRIDE=2.0 refuses "OpenGL ES 3 is not available" --content "$content"
 screen=$scratch/Xvfb_screen0
 
-"$gloam" --content "$content" &
+# With no sound card, as ALSA sees it.
+: >"$scratch/no-cards.conf"
+ALSOFT_DRIVERS=alsa ALSA_CONFIG_PATH=$scratch/no-cards.conf "$gloam" --content "$content" 2>"$scratch/told" &
 game=$!
 soon "the scene was not drawn" shows 300 400 "00 00 ff"
 
@@ -66,7 +68,7 @@ soon "Escape did not pause" shows 410 400 "00 [1-7]? 00"
 
 # sizeIs WIDTH HEIGHT: the game plays on, and its window has that size.
 sizeIs() {
-    kill -0 $game 2>/dev/null || fail "the game ended when its window grew"
+    kill -0 $game 2>/dev/null || fail "the game ended when its window grew, saying: $(<"$scratch/told")"
     [[ $(xdotool getwindowgeometry "$window") == *"Geometry: $1x$2"* ]]
 }
 
@@ -83,3 +85,5 @@ shows 300 400 "00 ff 00" || fail "the scene was not drawn again after a huge win
 kill -TERM $game
 wait $game || fail "the game ended with $?"
 grep -qF '"SavedLevel": "Panel"' "$scratch/gloam/preferences.yaml" || fail "the preferences were not saved at the end"
+[[ $(head -n 1 "$scratch/told") == "There is no sound device, so the game plays in silence." ]] ||
+    fail "the sound libraries spoke before the game said it has no sound: $(<"$scratch/told")"
