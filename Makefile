@@ -50,7 +50,7 @@ fuzz: packages-play
 	build/fuzz/gloam-fuzz saves 1000 --jobs $(JOBS)
 	build/fuzz/gloam-fuzz play 10000000 --jobs $(JOBS)
 	build/fuzz/gloam-fuzz readers 1000000 --jobs $(JOBS)
-	build/fuzz/gloam-fuzz storms 20000 --jobs $(JOBS)
+	build/fuzz/gloam-fuzz storms 100000 --jobs $(JOBS)
 
 # cppcheck cannot parse all of C++20, and syntax is the compiler's business.
 lint: packages-lint
