@@ -117,5 +117,22 @@ TEST(Inputs, ACoalescedStormFinishesWhatHasBegunAndKeepsEachSourcesNewest) {
     EXPECT_TRUE(input.held() && input.events().empty());
 }
 
+// A button or a key has its own order, and goes on while the pointer waits for a frame.
+TEST(Inputs, AButtonOrAKeyDoesNotWaitForThePointer) {
+    Input input;
+    input.fingerDown(0, {1, 1});
+    input.beginFrame();
+    input.fingerUp(0);
+    input.hover({9, 9});
+    input.buttonDown(Button::Secondary);
+    input.keyDown(Key::Space);
+
+    input.beginFrame();
+    EXPECT_TRUE(input.released() && input.pressed(Button::Secondary) && input.pressed(Key::Space));
+    EXPECT_EQ(input.pointer(), Vec2(1, 1)) << "the hover waits for the frame after the release";
+    input.beginFrame();
+    EXPECT_EQ(input.pointer(), Vec2(9, 9));
+}
+
 }  // namespace
 }  // namespace gloam

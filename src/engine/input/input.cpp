@@ -15,10 +15,6 @@ bool isUp(What what) {
     return what == What::FingerUp || what == What::ButtonUp || what == What::KeyUp;
 }
 
-bool isFingers(What what) {
-    return what <= What::FingerUp || what == What::Hover;
-}
-
 }  // namespace
 
 void Input::Switch::set(bool down) {
@@ -38,7 +34,7 @@ void Input::beginFrame() {
     groups_.clear();  // those that wait
     std::size_t waiting = 0;
     for (InputEvent& event : queued_) {
-        const Group group = groupOf(event);
+        const Source group = Source::of(event).group();
         const bool heldUp = std::ranges::find(groups_, group) != groups_.end();
         if (!heldUp && apply(event)) {
             applied_.push_back(event);
@@ -50,48 +46,48 @@ void Input::beginFrame() {
     queued_.erase(queued_.begin() + static_cast<std::ptrdiff_t>(waiting), queued_.end());
 }
 
-Input::Group Input::groupOf(const InputEvent& event) {
-    if (isFingers(event.what)) return {0, 0};
-    return {event.what <= What::ButtonUp ? 1 : 2, event.which};
+Input::Source Input::Source::of(const InputEvent& event) {
+    using enum Family;
+    if (event.what == What::Hover) return {Pointer, 0};
+    return {event.what <= What::FingerUp ? Finger : event.what <= What::ButtonUp ? Button : Key, event.which};
 }
 
 // Finds each press, with its up if that has come; a down before the up only moves the same finger, or holds
 // the same key. A press that has its up, and that a later down of its group follows, is dropped with all
-// of its finger's events in between. So is a second up with no down since the first, which lifts nothing and
-// would only hold up its group for a frame.
+// of its source's events in between. So is a second up with no down since the first, which lifts nothing
+// and would only hold up its group for a frame.
 void Input::coalesce() {
     presses_.clear();
-    sources_.clear();
+    tracks_.clear();
     dropped_.assign(queued_.size(), false);
     bool any = false;
     for (std::size_t i = 0; i < queued_.size(); ++i) {
         const InputEvent& event = queued_[i];
         if (!isDown(event.what) && !isUp(event.what)) continue;
-        const Group group = groupOf(event);
-        auto source = std::ranges::find_if(
-            sources_, [&](const Source& each) { return each.group == group && each.finger == event.which; });
-        if (source == sources_.end()) {
-            source = sources_.insert(source, {group, event.which, kNone, kNone, kNone});
+        const Source source = Source::of(event);
+        auto track = std::ranges::find(tracks_, source, &Track::source);
+        if (track == tracks_.end()) {
+            track = tracks_.insert(track, {source, kNone, kNone, kNone});
             // One that is down already goes on with a press that has begun, which stays.
-            if (isHeld(group, event.which)) {
-                source->lastPress = presses_.size();
-                presses_.push_back({group, event.which, i, kNone, true});
+            if (isHeld(source)) {
+                track->lastPress = presses_.size();
+                presses_.push_back({source, i, kNone, true});
             }
         }
-        Press* const last = source->lastPress == kNone ? nullptr : &presses_[source->lastPress];
+        Press* const last = track->lastPress == kNone ? nullptr : &presses_[track->lastPress];
         if (isDown(event.what)) {
-            source->lastDown = i;
+            track->lastDown = i;
             if (last && last->up == kNone) continue;
-            source->lastPress = presses_.size();
-            presses_.push_back({group, event.which, i, kNone, false});
+            track->lastPress = presses_.size();
+            presses_.push_back({source, i, kNone, false});
             continue;
         }
         if (last && last->up == kNone) last->up = i;
-        if (source->lastUp != kNone && (source->lastDown == kNone || source->lastDown < source->lastUp)) {
+        if (track->lastUp != kNone && (track->lastDown == kNone || track->lastDown < track->lastUp)) {
             dropped_[i] = true;
             any = true;
         }
-        source->lastUp = i;
+        track->lastUp = i;
     }
 
     // From the newest press back. The first of each group that is met is its latest.
@@ -99,17 +95,16 @@ void Input::coalesce() {
     latestDowns_.clear();
     for (auto press = presses_.rbegin(); press != presses_.rend(); ++press) {
         if (press->begun) continue;
-        const auto later = std::ranges::find(groups_, press->group);
+        const Source group = press->source.group();
+        const auto later = std::ranges::find(groups_, group);
         if (later == groups_.end()) {
-            groups_.push_back(press->group);
+            groups_.push_back(group);
             latestDowns_.push_back(press->down);
             continue;
         }
         if (press->up == kNone || press->up > latestDowns_[later - groups_.begin()]) continue;
         for (std::size_t i = press->down; i <= press->up; ++i) {
-            const InputEvent& event = queued_[i];
-            if (event.what != What::Hover && event.which == press->finger && groupOf(event) == press->group)
-                dropped_[i] = true;
+            if (Source::of(queued_[i]) == press->source) dropped_[i] = true;
         }
         any = true;
     }
@@ -121,11 +116,11 @@ void Input::coalesce() {
     queued_.erase(queued_.begin() + static_cast<std::ptrdiff_t>(kept), queued_.end());
 }
 
-bool Input::isHeld(Group group, int finger) const {
-    const auto index = static_cast<std::size_t>(finger);
-    if (group.family == 1) return buttons_[index].held;
-    if (group.family == 2) return keys_[index].held;
-    return std::ranges::find(touches_, finger, &Touch::finger) != touches_.end();
+bool Input::isHeld(Source source) const {
+    const auto index = static_cast<std::size_t>(source.which);
+    if (source.family == Source::Family::Button) return buttons_[index].held;
+    if (source.family == Source::Family::Key) return keys_[index].held;
+    return std::ranges::find(touches_, source.which, &Touch::finger) != touches_.end();
 }
 
 // False when the event would undo one of this same frame, and so has to wait.

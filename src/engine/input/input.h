@@ -85,28 +85,31 @@ private:
     const Switch& state(Button button) const { return buttons_[static_cast<std::size_t>(button)]; }
     const Switch& state(Key key) const { return keys_[static_cast<std::size_t>(key)]; }
     void queue(InputEvent::What what, int which, Vec2 at = Vec2(0)) { queued_.push_back({what, which, at}); }
-    // Which events keep one order between them: the pointer's, each button's, each key's.
-    struct Group {
-        int family, which;
-        bool operator==(const Group&) const = default;
+    // What an event is about: a finger, a button, a key, or for a hover the pointer alone.
+    struct Source {
+        enum class Family { Finger, Button, Key, Pointer } family;
+        int which;
+        bool operator==(const Source&) const = default;
+
+        static Source of(const InputEvent& event);
+        // Those that keep one order between them: the fingers and hovers, which all move the pointer, or a
+        // button or a key alone. Fingers can hold the buttons too, so the two never wait on each other.
+        Source group() const { return family == Family::Finger ? Source{Family::Pointer, 0} : *this; }
     };
     // Where a down and, once it has come, its up are in the queue.
     struct Press {
-        Group group;
-        int finger;
+        Source source;
         std::size_t down, up;
         bool begun;  // it was down before this frame, and is never dropped
     };
     static constexpr std::size_t kNone = -1;
-    // A finger, button or key: its latest press, and where its latest down and up are in the queue.
-    struct Source {
-        Group group;
-        int finger;
+    // A source's latest press, and where its latest down and up are in the queue.
+    struct Track {
+        Source source;
         std::size_t lastPress, lastDown, lastUp;
     };
 
-    static Group groupOf(const InputEvent& event);
-    bool isHeld(Group group, int finger) const;
+    bool isHeld(Source source) const;
     void coalesce();
     bool apply(InputEvent& event);
     bool applyToFinger(InputEvent& event);
@@ -120,8 +123,8 @@ private:
     std::vector<InputEvent> applied_;
     // Kept from frame to frame so that a steady frame allocates nothing.
     std::vector<Press> presses_;
-    std::vector<Source> sources_;
-    std::vector<Group> groups_;
+    std::vector<Track> tracks_;
+    std::vector<Source> groups_;
     std::vector<std::size_t> latestDowns_;
     std::vector<bool> dropped_;
 };
