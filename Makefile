@@ -12,9 +12,10 @@
 JOBS ?= $(shell nproc)
 
 SOURCES = $(shell find $(wildcard src tools tests bench) -name '*.h' -o -name '*.cpp')
-# Both make builds quicker, and neither is needed.
-SPEEDUPS = -DCMAKE_CXX_COMPILER_LAUNCHER=$(shell command -v ccache) \
-           -DCMAKE_EXE_LINKER_FLAGS=$(if $(shell command -v mold),-fuse-ld=mold)
+# Both make builds quicker, and neither is needed: each is named only when it is installed.
+CCACHE := $(shell command -v ccache)
+MOLD := $(shell command -v mold)
+SPEEDUPS = $(strip $(if $(CCACHE),-DCMAKE_CXX_COMPILER_LAUNCHER=$(CCACHE)) $(if $(MOLD),-DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=mold))
 
 # The preset to configure, and the one to build if that is another.
 define build-preset
@@ -53,6 +54,7 @@ fuzz: packages-play
 	build/fuzz/gloam-fuzz spawns 2000 --jobs $(JOBS)
 	build/fuzz/gloam-fuzz floods 2000 --jobs $(JOBS)
 	build/fuzz/gloam-fuzz pictures 3000 --jobs $(JOBS)
+	build/fuzz/gloam-fuzz storms 100000 --jobs $(JOBS)
 
 # cppcheck cannot parse all of C++20, and syntax is the compiler's business.
 lint: packages-lint

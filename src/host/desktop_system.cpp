@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 
 #include "engine/base/files.h"
+#include "engine/platform/addresses.h"
 
 namespace gloam {
 
@@ -13,18 +14,23 @@ bool DesktopSystem::writeFile(const std::filesystem::path& file, std::string_vie
     return !failure;
 }
 
-// SDL hands the address to xdg-open as its one argument, with no shell in between.
+// The game refuses other addresses before they come here; this is the last place to stop one.
 void DesktopSystem::openLink(const std::string& address) {
-    if (address.empty() || address.starts_with('-')) {
-        log_.warning(fmt::format("'{}' is not an address", address));
-    } else if (SDL_OpenURL(address.c_str()) != 0) {
-        log_.warning(fmt::format("cannot open {}: {}", address, SDL_GetError()));
-    }
+    if (!isWebOrMailAddress(address)) return log_.warning(refusedAddress(address));
+    open(address);
 }
 
+// The file is one that the game wrote itself.
 void DesktopSystem::openFile(const std::filesystem::path& file) {
     std::error_code ignored;
-    openLink(std::filesystem::absolute(file, ignored));
+    open(std::filesystem::absolute(file, ignored));
+}
+
+// SDL hands the target to xdg-open as its one argument, with no shell in between. An absolute path cannot
+// be taken for an option.
+void DesktopSystem::open(const std::string& target) {
+    if (SDL_OpenURL(target.c_str()) != 0)
+        log_.warning(fmt::format("cannot open {}: {}", target, SDL_GetError()));
 }
 
 void DesktopSystem::share(const std::filesystem::path& picture, const std::string&, const std::string&) {

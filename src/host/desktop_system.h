@@ -23,6 +23,8 @@ public:
     void cancelVibration() override {}
 
 private:
+    void open(const std::string& target);
+
     Log& log_;
     UserFolders folders_;
     Toast& toast_;

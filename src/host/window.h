@@ -13,6 +13,8 @@ class Window final : public Display {
 public:
     Window(Log& log, bool fillDesktop);
 
+    // While the window is larger than the graphics driver can draw, it is given back the largest size that
+    // it can, and nothing is drawn into it.
     void show(const DrawList& list);
     // Sleeps until the next frame is due. Returns the seconds since it last did.
     float awaitFrame();
@@ -23,6 +25,7 @@ public:
     // The window's size in the units of SDL's mouse events, which on a dense display are not pixels.
     Vec2 sizeInPoints() const;
 
+    // No larger than the driver draws.
     PixelSize nativeSize() const override;
     bool isDesktop() const override { return true; }
     // The picture always fills the window, and the window is the player's to size and turn.
@@ -36,6 +39,10 @@ private:
     // Many effects step once a frame, so the game never runs faster than this.
     static constexpr int kFrameRate = 60;
 
+    PixelSize drawableSize() const;
+    void shrinkToFit(PixelSize drawable);
+
+    Log& log_;
     GlWindow window_;
     Painter painter_;
     Letterbox letterbox_;

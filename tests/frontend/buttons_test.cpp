@@ -4,6 +4,7 @@ namespace gloam {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 class Buttons : public Room, public testing::Test {
 protected:
@@ -29,10 +30,30 @@ TEST_F(Buttons, ContinueShowsOnlyWithASaveOfAKnownScene) {
 }
 
 TEST_F(Buttons, ALinkOpensForEveryPressUntilItHasOpened) {
-    load("\n- {name: B, components: {OpenUrl: {UrlAddress: there}}}");
+    load("\n- {name: B, components: {OpenUrl: {UrlAddress: \"https://example.org/a\"}}}");
     machine.requests.clear();
     play("repeat 2\ncall B:OpenUrl.GoUrl\ncall B:OpenUrl.GoUrl\nwait 1.1\nend");
-    EXPECT_THAT(machine.requests, ElementsAre("openLink there", "openLink there"));
+    EXPECT_THAT(machine.requests,
+                ElementsAre("openLink https://example.org/a", "openLink https://example.org/a"));
+}
+
+// Content could otherwise have the system's opener start a program or a desktop file.
+TEST_F(Buttons, ALinkOpensOnlyWebAndMailAddresses) {
+    load(R"(
+        - {name: File, components: {OpenUrl: {UrlAddress: "file:///home/someone/x.desktop"}}}
+        - {name: Mail, components: {OpenUrl: {UrlAddress: "mailto:someone@example.org"}}}
+        - name: Program
+          position: [3, 2]
+          components:
+            BoxCollider: {size: [1, 1]}
+            AudioSource: {clip: sounds/click.wav}
+            ifTouch3dText: {Link: true, Adress: /usr/bin/xterm})");
+    machine.requests.clear();
+    play("call File:OpenUrl.GoUrl\ncall Mail:OpenUrl.GoUrl\ntap Program\nwait 1.1");
+    EXPECT_THAT(machine.requests, ElementsAre("openLink mailto:someone@example.org"));
+    EXPECT_THAT(warnings, testing::UnorderedElementsAre(
+                              HasSubstr("File:OpenUrl: will not open 'file:///home/someone/x.desktop'"),
+                              HasSubstr("Program:ifTouch3dText: will not open '/usr/bin/xterm'")));
 }
 
 TEST_F(Buttons, LeavingALostGameRestoresTimeAndSoundsOnce) {
@@ -56,9 +77,9 @@ TEST_F(Buttons, ATextButtonIsPressedInForEachOfItsActions) {
           components:
             BoxCollider: {size: [1, 1]}
             AudioSource: {clip: sounds/click.wav}
-            ifTouch3dText: {Link: true, Adress: there, ActiveObj: true, ObjToActive: Page})");
+            ifTouch3dText: {Link: true, Adress: "https://example.org/a", ActiveObj: true, ObjToActive: Page})");
     play("tap B\nexpect B:scale.x == 0.995 +- 0.0001\nwait 0.6");
-    EXPECT_THAT(machine.requests, testing::Contains("openLink there"));
+    EXPECT_THAT(machine.requests, testing::Contains("openLink https://example.org/a"));
     play(R"(
         expect B:scale.x == 0.99 +- 0.0001
         expect Page:active == false

@@ -9,7 +9,9 @@ using testing::ElementsAre;
 class MainMenu : public Stage, public testing::Test {
 protected:
     MainMenu() {
-        write("game.yaml", "settings: {photoPage: photos, videoChannel: videos}");
+        write("game.yaml",
+              "settings: {photoPage: \"https://example.org/photos\", videoChannel: "
+              "\"https://example.org/videos\"}");
         writeSound("sounds/click.wav", 0.3f);
         write("sounds.yaml", "btn: sounds/click.wav");
         write("templates/spark.yaml", "name: Spark");
@@ -107,7 +109,8 @@ TEST_F(MainMenu, TheExitDialogBlursTheMenuAndQuitsOnYes) {
 TEST_F(MainMenu, ThePersianDialogOpensTheLinksOfThePack) {
     open();
     play("key Escape\ntap gui 350 320\ntap gui 350 420\nwait 0.5");
-    EXPECT_THAT(machine.requests, ElementsAre("openLink photos", "openLink videos"));
+    EXPECT_THAT(machine.requests,
+                ElementsAre("openLink https://example.org/photos", "openLink https://example.org/videos"));
 }
 
 TEST(KeyboardPause, OnlyTheFocusedButtonActs) {

@@ -50,7 +50,9 @@ export DISPLAY=:$(<"$scratch/display")
 MESA_GLES_VERSION_OVERRIDE=2.0 refuses "OpenGL ES 3 is not available" --content "$content"
 screen=$scratch/Xvfb_screen0
 
-"$gloam" --content "$content" &
+# With no sound card, as ALSA sees it.
+: >"$scratch/no-cards.conf"
+ALSOFT_DRIVERS=alsa ALSA_CONFIG_PATH=$scratch/no-cards.conf "$gloam" --content "$content" 2>"$scratch/told" &
 game=$!
 soon "the scene was not drawn" shows 300 400 "00 00 ff"
 
@@ -70,7 +72,26 @@ second=$!
 soon "the second copy did not say that the folder is in use" grep -q "in use by another copy" "$scratch/second"
 kill -TERM $second
 wait $second || fail "the second copy ended with $?"
+xdotool windowfocus "$window"
+
+# sizeIs WIDTH HEIGHT: the game plays on, and its window has that size.
+sizeIs() {
+    kill -0 $game 2>/dev/null || fail "the game ended when its window grew, saying: $(<"$scratch/told")"
+    [[ $(xdotool getwindowgeometry "$window") == *"Geometry: $1x$2"* ]]
+}
+
+# A window larger than the graphics driver can draw is made as large as it can (16384 pixels a side with
+# Mesa's software driver), and the game plays on.
+xdotool windowsize "$window" 65000 65000
+soon "the window was left larger than the driver can draw" sizeIs 16384 16384
+xdotool windowsize "$window" 800 480
+soon "the window did not take its size back" sizeIs 800 480
+xdotool key Escape
+soon "Escape did not resume after a huge window" shows 410 400 "00 00 00"
+shows 300 400 "00 ff 00" || fail "the scene was not drawn again after a huge window"
 
 kill -TERM $game
 wait $game || fail "the game ended with $?"
 grep -qF '"SavedLevel": "Panel"' "$scratch/gloam/preferences.yaml" || fail "the preferences were not saved at the end"
+[[ $(head -n 1 "$scratch/told") == "There is no sound device, so the game plays in silence." ]] ||
+    fail "the sound libraries spoke before the game said it has no sound: $(<"$scratch/told")"

@@ -29,6 +29,8 @@ int playLyingSounds(Share share);
 int spawnWithoutEnd(Share share);
 // Clips with crowds of events and texts of any length, which no frame may take long over.
 int floodFrames(Share share);
+// That many storms of presses in scenes of the pack, each ended by a click that must be answered at once.
+int stormInput(const std::filesystem::path& content, Share share);
 
 // Names what is being tried, for the report of a crash, and gives it a minute before it counts as a hang.
 void nowTrying(const std::string& what);

@@ -50,6 +50,9 @@ int run(int argc, char** argv) {
     floods.add_option("SCENES", whole.amount, "How many")->required();
     CLI::App& pictures = *app.add_subcommand("pictures", "Hostile pictures, loaded and decoded");
     pictures.add_option("PICTURES", whole.amount, "How many")->required();
+    CLI::App& storms = *app.add_subcommand("storms", "Far more input than frames, then one click");
+    storms.add_option("STORMS", whole.amount, "How many")->required();
+    storms.add_option("--content", content, "The content folder");
     CLI11_PARSE(app, argc, argv);
 
     Campaign campaign = killWhileSaving;
@@ -59,6 +62,7 @@ int run(int argc, char** argv) {
     if (spawns.parsed()) campaign = spawnWithoutEnd;
     if (floods.parsed()) campaign = floodFrames;
     if (pictures.parsed()) campaign = decodeHostilePictures;
+    if (storms.parsed()) campaign = std::bind_front(stormInput, content);
     const bool clean = runInParallel(campaign, whole, jobs);
     fmt::print("{} {}: {}\n", app.get_subcommands().front()->get_name(), whole.amount,
                clean ? "clean" : "FAULTS");

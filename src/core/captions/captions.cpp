@@ -1,6 +1,7 @@
 #include "core/captions/captions.h"
 
 #include "core/idioms/count_up.h"
+#include "core/idioms/links.h"
 #include "core/idioms/virtual_screen.h"
 #include "core/language/rules.h"
 
@@ -16,7 +17,7 @@ void TextStatic::onGui(Gui& gui) {
         const std::string& text = textIn(tongue, entry.Text, entry.TextEng);
         if (entry.IsLink) {
             if (gui.button({entry.xx, entry.yy, VirtualScreen::kWidth, 60}, text, style))
-                world().platform().system.openLink(entry.Link);
+                openLink(*this, entry.Link);
         } else if (gui.drawing()) {
             gui.label({entry.xx, entry.yy, VirtualScreen::kWidth, VirtualScreen::kHeight},
                       entry.IsPersian ? displayed(tongue, text, entry.LineLength) : text, style);

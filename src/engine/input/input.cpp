@@ -5,6 +5,18 @@ namespace gloam {
 using What = InputEvent::What;
 using Phase = Touch::Phase;
 
+namespace {
+
+bool isDown(What what) {
+    return what == What::FingerDown || what == What::ButtonDown || what == What::KeyDown;
+}
+
+bool isUp(What what) {
+    return what == What::FingerUp || what == What::ButtonUp || what == What::KeyUp;
+}
+
+}  // namespace
+
 void Input::Switch::set(bool down) {
     if (down == held) return;
     held = down;
@@ -17,10 +29,98 @@ void Input::beginFrame() {
     std::erase_if(touches_, [](const Touch& touch) { return touch.phase == Phase::Ended; });
     for (Touch& touch : touches_) touch.phase = Phase::Stationary;
 
-    auto next = queued_.begin();
-    while (next != queued_.end() && apply(*next)) ++next;
-    applied_.assign(queued_.begin(), next);
-    queued_.erase(queued_.begin(), next);
+    coalesce();
+    applied_.clear();
+    groups_.clear();  // those that wait
+    std::size_t waiting = 0;
+    for (InputEvent& event : queued_) {
+        const Source group = Source::of(event).group();
+        const bool heldUp = std::ranges::find(groups_, group) != groups_.end();
+        if (!heldUp && apply(event)) {
+            applied_.push_back(event);
+            continue;
+        }
+        if (!heldUp) groups_.push_back(group);
+        queued_[waiting++] = event;
+    }
+    queued_.erase(queued_.begin() + static_cast<std::ptrdiff_t>(waiting), queued_.end());
+}
+
+Input::Source Input::Source::of(const InputEvent& event) {
+    using enum Family;
+    if (event.what == What::Hover) return {Pointer, 0};
+    return {event.what <= What::FingerUp ? Finger : event.what <= What::ButtonUp ? Button : Key, event.which};
+}
+
+// Finds each press, with its up if that has come; a down before the up only moves the same finger, or holds
+// the same key. A press that has its up, and that a later down of its group follows, is dropped with all
+// of its source's events in between. So is a second up with no down since the first, which lifts nothing
+// and would only hold up its group for a frame.
+void Input::coalesce() {
+    presses_.clear();
+    tracks_.clear();
+    dropped_.assign(queued_.size(), false);
+    bool any = false;
+    for (std::size_t i = 0; i < queued_.size(); ++i) {
+        const InputEvent& event = queued_[i];
+        if (!isDown(event.what) && !isUp(event.what)) continue;
+        const Source source = Source::of(event);
+        auto track = std::ranges::find(tracks_, source, &Track::source);
+        if (track == tracks_.end()) {
+            track = tracks_.insert(track, {source, kNone, kNone, kNone});
+            // One that is down already goes on with a press that has begun, which stays.
+            if (isHeld(source)) {
+                track->lastPress = presses_.size();
+                presses_.push_back({source, i, kNone, true});
+            }
+        }
+        Press* const last = track->lastPress == kNone ? nullptr : &presses_[track->lastPress];
+        if (isDown(event.what)) {
+            track->lastDown = i;
+            if (last && last->up == kNone) continue;
+            track->lastPress = presses_.size();
+            presses_.push_back({source, i, kNone, false});
+            continue;
+        }
+        if (last && last->up == kNone) last->up = i;
+        if (track->lastUp != kNone && (track->lastDown == kNone || track->lastDown < track->lastUp)) {
+            dropped_[i] = true;
+            any = true;
+        }
+        track->lastUp = i;
+    }
+
+    // From the newest press back. The first of each group that is met is its latest.
+    groups_.clear();
+    latestDowns_.clear();
+    for (auto press = presses_.rbegin(); press != presses_.rend(); ++press) {
+        if (press->begun) continue;
+        const Source group = press->source.group();
+        const auto later = std::ranges::find(groups_, group);
+        if (later == groups_.end()) {
+            groups_.push_back(group);
+            latestDowns_.push_back(press->down);
+            continue;
+        }
+        if (press->up == kNone || press->up > latestDowns_[later - groups_.begin()]) continue;
+        for (std::size_t i = press->down; i <= press->up; ++i) {
+            if (Source::of(queued_[i]) == press->source) dropped_[i] = true;
+        }
+        any = true;
+    }
+    if (!any) return;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < queued_.size(); ++i) {
+        if (!dropped_[i]) queued_[kept++] = queued_[i];
+    }
+    queued_.erase(queued_.begin() + static_cast<std::ptrdiff_t>(kept), queued_.end());
+}
+
+bool Input::isHeld(Source source) const {
+    const auto index = static_cast<std::size_t>(source.which);
+    if (source.family == Source::Family::Button) return buttons_[index].held;
+    if (source.family == Source::Family::Key) return keys_[index].held;
+    return std::ranges::find(touches_, source.which, &Touch::finger) != touches_.end();
 }
 
 // False when the event would undo one of this same frame, and so has to wait.

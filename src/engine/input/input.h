@@ -57,7 +57,11 @@ public:
     std::optional<Quat> attitude;
 
     // ---- For the host, which reports the left mouse button as a finger. These take effect in a coming
-    // frame: never a press and its release in the same one, so the quickest click is still seen held.
+    // frame: never a press and its release in the same one, so the quickest click is still seen held. Each
+    // key, each button and the pointer (the fingers and hovers together) keep their own order, and one that
+    // has to wait holds up none of the others. Input that comes faster than frames are drawn is coalesced: a
+    // press that has not begun and that a newer one of the same key, button or pointer follows is dropped
+    // whole, so the game always answers the newest click within two frames.
 
     void fingerDown(int finger, Vec2 at) { queue(InputEvent::What::FingerDown, finger, at); }
     void fingerMove(int finger, Vec2 at) { queue(InputEvent::What::FingerMove, finger, at); }
@@ -81,6 +85,32 @@ private:
     const Switch& state(Button button) const { return buttons_[static_cast<std::size_t>(button)]; }
     const Switch& state(Key key) const { return keys_[static_cast<std::size_t>(key)]; }
     void queue(InputEvent::What what, int which, Vec2 at = Vec2(0)) { queued_.push_back({what, which, at}); }
+    // What an event is about: a finger, a button, a key, or for a hover the pointer alone.
+    struct Source {
+        enum class Family { Finger, Button, Key, Pointer } family;
+        int which;
+        bool operator==(const Source&) const = default;
+
+        static Source of(const InputEvent& event);
+        // Those that keep one order between them: the fingers and hovers, which all move the pointer, or a
+        // button or a key alone. Fingers can hold the buttons too, so the two never wait on each other.
+        Source group() const { return family == Family::Finger ? Source{Family::Pointer, 0} : *this; }
+    };
+    // Where a down and, once it has come, its up are in the queue.
+    struct Press {
+        Source source;
+        std::size_t down, up;
+        bool begun;  // it was down before this frame, and is never dropped
+    };
+    static constexpr std::size_t kNone = -1;
+    // A source's latest press, and where its latest down and up are in the queue.
+    struct Track {
+        Source source;
+        std::size_t lastPress, lastDown, lastUp;
+    };
+
+    bool isHeld(Source source) const;
+    void coalesce();
     bool apply(InputEvent& event);
     bool applyToFinger(InputEvent& event);
     void beginTouch(const InputEvent& event);
@@ -91,6 +121,12 @@ private:
     std::vector<Touch> touches_;
     std::vector<InputEvent> queued_;
     std::vector<InputEvent> applied_;
+    // Kept from frame to frame so that a steady frame allocates nothing.
+    std::vector<Press> presses_;
+    std::vector<Track> tracks_;
+    std::vector<Source> groups_;
+    std::vector<std::size_t> latestDowns_;
+    std::vector<bool> dropped_;
 };
 
 }  // namespace gloam

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "core/idioms/links.h"
 #include "core/language/rules.h"
 
 // The ways from one front-end scene to the next.
@@ -24,11 +25,6 @@ inline void loadByLanguage(const Component& from, const std::string& persian, co
 
 inline void loadUnlessEmpty(const Component& from, std::string_view scene) {
     if (!scene.empty()) from.loadScene(scene);
-}
-
-// In the system's browser. An empty address opens nothing.
-inline void openLink(const Component& from, const std::string& address) {
-    if (!address.empty()) from.world().platform().system.openLink(address);
 }
 
 inline bool backKeyPressed(const Component& listener) {

@@ -24,6 +24,26 @@ void attach(GLuint program, GLenum stage, const std::string& body) {
 
 }  // namespace
 
+PixelSize largestTarget() {
+    PixelSize viewport{0};
+    GLint renderbuffer = 0, texture = 0;
+    glGetIntegerv(GL_MAX_VIEWPORT_DIMS, &viewport.x);
+    glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &renderbuffer);
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &texture);
+    // OpenGL ES 3 promises 2048 of each, so a driver that answers less is not believed.
+    constexpr int kLeastPromised = 2048;
+    return glm::max(glm::min(viewport, PixelSize(std::min(renderbuffer, texture))), kLeastPromised);
+}
+
+// By clearing a pixel that the frame draws over.
+void settleWindowSize() {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 1, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+}
+
 Texture::Texture(PixelSize size, const void* pixels) : name_(glGenTextures), size_(size) {
     bind();
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);

@@ -10,6 +10,14 @@
 // Owners for the few OpenGL objects we use. All colours in textures are premultiplied by their alpha.
 namespace gloam {
 
+// The largest framebuffer and viewport that the driver can draw, in pixels: the least of its limits on
+// viewports, renderbuffers and textures. A software driver that is asked for more can crash.
+PixelSize largestTarget();
+
+// Has the driver learn the window's size now. Otherwise it does at the first drawing into the window after
+// a swap, which can come late in a frame that draws off screen first.
+void settleWindowSize();
+
 // Owns one name of the kind that `destroy` deletes.
 template <void (*destroy)(GLsizei, const GLuint*)>
 class GlName {

@@ -1,5 +1,7 @@
 #include "host/graphics/painter.h"
 
+#include "host/letterbox.h"
+
 namespace gloam {
 namespace {
 
@@ -10,51 +12,58 @@ void clear(Color color) {
 
 }  // namespace
 
-void Painter::paint(const DrawList& list, const Surface& target) {
-    if (target.size == list.size && target.corner == PixelSize(0)) return paintViews(list, target);
-    const Texture& picture = paintOffscreen(list);
+void Painter::prepare(const DrawList& list, const Surface& target) {
+    if (!goesStraightIn(list, target)) paintOffscreen(list);
+}
+
+void Painter::finish(const DrawList& list, const Surface& target) {
+    if (goesStraightIn(list, target)) return paintViews(list, target);
     target.bind();
     clear(Color::black());
-    copy_.run(picture, target);
+    copy_.run(offscreen_.texture(), target);
 }
 
 const Texture& Painter::paintOffscreen(const DrawList& list) {
-    paintViews(list, offscreen_.surface(list.size));
+    paintViews(list, offscreen_.surface(sizeFor(list)));
     return offscreen_.texture();
 }
 
 std::optional<std::string> Painter::png(const DrawList& list, Channels channels) {
-    paintOffscreen(list);
-    Bitmap bitmap{list.size, std::vector<std::uint32_t>(static_cast<std::size_t>(list.size.x) * list.size.y)};
-    glReadPixels(0, 0, list.size.x, list.size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    const PixelSize size = paintOffscreen(list).size();
+    Bitmap bitmap{size, std::vector<std::uint32_t>(static_cast<std::size_t>(size.x) * size.y)};
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
     if (glGetError() != GL_NO_ERROR) return std::nullopt;
 
     // OpenGL counts rows from the bottom.
-    const auto row = [&](int y) { return bitmap.pixels.begin() + y * list.size.x; };
-    for (int y = 0; y < list.size.y / 2; ++y) std::swap_ranges(row(y), row(y + 1), row(list.size.y - 1 - y));
+    const auto row = [&](int y) { return bitmap.pixels.begin() + y * size.x; };
+    for (int y = 0; y < size.y / 2; ++y) std::swap_ranges(row(y), row(y + 1), row(size.y - 1 - y));
     return bitmap.png(channels);
+}
+
+PixelSize Painter::sizeFor(const DrawList& list) const {
+    if (glm::all(glm::lessThanEqual(list.size, largest_))) return list.size;
+    return Letterbox::fit(list.size, largest_).size;
 }
 
 // A view's effects work on all that has been drawn so far. The last of them write straight to the target.
 void Painter::paintViews(const DrawList& list, const Surface& target) {
+    const PixelSize size = target.size;
     pictures_.prepare(list);
     effects_.beginFrame();
     auto passesLeft = std::ranges::count_if(list.views, Effects::any, &DrawList::View::effects);
-    const auto surface = [&] {
-        return passesLeft == 0 ? target : unfinished_[passesLeft % 2].surface(list.size);
-    };
+    const auto surface = [&] { return passesLeft == 0 ? target : unfinished_[passesLeft % 2].surface(size); };
 
     surface().bind();
     clear(list.views.empty() ? Color::black(0) : list.views.front().background);
     for (std::size_t i = 0; i < list.views.size(); ++i) {
-        paintView(list, i);
+        paintView(list, i, size);
         if (!Effects::any(list.views[i].effects)) continue;
         const Texture& drawn = unfinished_[passesLeft-- % 2].texture();
         effects_.apply(list.views[i].effects, drawn, surface());
     }
 }
 
-void Painter::paintView(const DrawList& list, std::size_t index) {
+void Painter::paintView(const DrawList& list, std::size_t index, PixelSize size) {
     const DrawList::View& view = list.views[index];
     if (index > 0 && view.background.a > 0) {
         batch_.setProjection(Mat4(1));
@@ -62,7 +71,7 @@ void Painter::paintView(const DrawList& list, std::size_t index) {
         batch_.addQuad(Plane::of({-1, -1, 2, 2}), {});
         batch_.flush();
     }
-    const Lens lens{view.projection, list.size};
+    const Lens lens{view.projection, size};
     const std::size_t end =
         index + 1 < list.views.size() ? list.views[index + 1].firstItem : list.items.size();
     batch_.setProjection(view.projection);
