@@ -66,8 +66,8 @@ private:
     void shake() override { get<Camera>()->size = FirstZoom + jolt(); }
 };
 
-// A light whose sprites flicker together, with a sound at each bright flash. Parts hidden when a loop
-// begins flicker too once they are shown.
+// A light whose sprites flicker together, with a sound at each bright flash. A piece hidden when a loop
+// begins flickers too once it is shown.
 class Flicker : public ShakeLoop {
 public:
     float MaxAlpha = 0.6f;
