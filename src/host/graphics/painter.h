@@ -15,12 +15,8 @@ class Painter final : public Photographer {
 public:
     explicit Painter(Log& log) : pictures_(log), lettering_(log) {}
 
-    // Fills `target`, which is no larger than largest(), scaling the picture if its size is another.
-    void paint(const DrawList& list, const Surface& target) {
-        prepare(list, target);
-        finish(list, target);
-    }
-    // The same in two halves: all that is drawn off screen, then all that is drawn into the target.
+    // Fill `target`, which is no larger than largest(), scaling the picture if its size is another. In two
+    // halves: all that is drawn off screen, then all that is drawn into the target.
     void prepare(const DrawList& list, const Surface& target);
     void finish(const DrawList& list, const Surface& target);
     // At its own size, or at the largest that the driver draws.
