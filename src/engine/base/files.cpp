@@ -4,11 +4,11 @@
 #include <fmt/core.h>
 #include <sys/file.h>
 #include <sys/random.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
-#include <fstream>
 
 namespace gloam {
 namespace {
@@ -64,16 +64,38 @@ int createTemporary(const std::filesystem::path& file, std::string& name) {
 
 }  // namespace
 
+int openRegular(const std::filesystem::path& file) {
+    const int descriptor = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (descriptor < 0) return -1;
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(descriptor);
+        errno = EINVAL;
+        return -1;
+    }
+    return descriptor;
+}
+
 std::optional<std::string> readFile(const std::filesystem::path& file, std::size_t limit) {
-    // Asking first keeps a pipe or a device from being opened. The size that counts is the opened file's,
-    // which another process may have put in the place of the one that was asked about.
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error)) return std::nullopt;
-    std::ifstream stream(file, std::ios::binary | std::ios::ate);
-    const std::streamoff size = stream.tellg();
-    if (size < 0 || !stream.seekg(0)) return std::nullopt;
-    std::string bytes(std::min<std::uintmax_t>(static_cast<std::uintmax_t>(size), limit), 0);
-    if (!stream.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) return std::nullopt;
+    // The size that counts is the opened file's, which another process may have put in the place of the
+    // one that was asked about.
+    const int descriptor = openRegular(file);
+    if (descriptor < 0) return std::nullopt;
+    struct stat status {};
+    std::optional<std::string> bytes;
+    if (::fstat(descriptor, &status) == 0) {
+        bytes.emplace(std::min<std::uintmax_t>(static_cast<std::uintmax_t>(status.st_size), limit), '\0');
+        std::size_t done = 0;
+        while (done < bytes->size()) {
+            const ssize_t got = ::read(descriptor, bytes->data() + done, bytes->size() - done);
+            if (got < 0 && errno == EINTR) continue;
+            if (got <= 0) break;
+            done += static_cast<std::size_t>(got);
+        }
+        // A file that shrank while it was read gives what it still held.
+        bytes->resize(done);
+    }
+    ::close(descriptor);
     return bytes;
 }
 

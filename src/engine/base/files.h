@@ -9,6 +9,11 @@
 
 namespace gloam {
 
+// Opens a plain file for reading without waiting on it, so that a pipe or a device put in its place can
+// neither hang the game nor be read: anything but a plain file is refused. The descriptor, closed on exec,
+// or -1 with errno set (EINVAL for what is not a plain file).
+int openRegular(const std::filesystem::path& file);
+
 // The file's bytes, at most `limit` of them; nothing when it cannot be read.
 std::optional<std::string> readFile(const std::filesystem::path& file, std::size_t limit = std::string::npos);
 
