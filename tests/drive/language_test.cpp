@@ -1,12 +1,14 @@
 #include <sstream>
 
 #include "drive/runner.h"
+#include "support/special_files.h"
 #include "support/stage.h"
 
 namespace gloam {
 namespace {
 
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
@@ -226,6 +228,35 @@ TEST(Driver, TheSameSeedAndScriptGiveTheSameRun) {
     };
     EXPECT_EQ(run(7), run(7));
     EXPECT_NE(run(7), run(8));
+}
+
+TEST(ScriptFiles, APipeAFolderOrAFileTooLargeIsRefusedWithItsName) {
+    const TemporaryFolder folder;
+    const auto file = [&](const char* name) { return folder.path() / name; };
+    makePipe(file("pipe.play"));
+    const bool sparse = makeSparse(file("huge.play"), 3ull << 30);
+    const auto refusal = [&](const std::filesystem::path& script) {
+        return withoutWaiting({file("pipe.play")}, [&] {
+            try {
+                drive::loadScript(script);
+            } catch (const drive::ScriptError& error) {
+                return std::string(error.what());
+            }
+            return std::string("read");
+        });
+    };
+    EXPECT_EQ(refusal(file("pipe.play")), file("pipe.play").string() + ": is not a plain file");
+    EXPECT_EQ(refusal(folder.path()), folder.path().string() + ": is not a plain file");
+    EXPECT_THAT(refusal(file("none.play")),
+                EndsWith("none.play: cannot be read (No such file or directory)"));
+    if (sparse) {
+        EXPECT_EQ(refusal(file("huge.play")),
+                  file("huge.play").string() + ": is 3221225472 bytes, and a script may be at most 1 MB");
+    }
+
+    folder.write("a.play", "frames 1\ninclude pipe.play");
+    EXPECT_EQ(refusal(file("a.play")), fmt::format("{}:2: {} is not a plain file", file("a.play").string(),
+                                                   file("pipe.play").string()));
 }
 
 }  // namespace

@@ -22,8 +22,8 @@ protected:
         const std::string line = fmt::format("cd '{}' && {} '{}' {} >out 2>err", folder.path().string(),
                                              environment, program.string(), arguments);
         const int status = std::system(line.c_str());
-        out = readFile(folder.path() / "out").value();
-        err = readFile(folder.path() / "err").value();
+        out = readFile(folder.path() / "out", 64 << 20).bytes;
+        err = readFile(folder.path() / "err", 64 << 20).bytes;
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
@@ -121,7 +121,7 @@ TEST_F(Program, DrawsAndTakesScreenshotsWithNoDisplay) {
     const std::string headless = "env -u DISPLAY -u WAYLAND_DISPLAY LSAN_OPTIONS=detect_leaks=0";
     EXPECT_EQ(run("screen 320 200\nstart\nframes 2\nscreenshot shots/hall.png", "--draw", headless), 0)
         << err;
-    const std::string png = readFile(folder.path() / "shots/hall.png").value_or("");
+    const std::string png = readFile(folder.path() / "shots/hall.png", 64 << 20).bytes;
     ASSERT_GE(png.size(), 24u);
     EXPECT_EQ(png.substr(1, 3), "PNG");
     EXPECT_EQ(png.substr(16, 8), std::string_view("\0\0\x01\x40\0\0\0\xc8", 8)) << "320 by 200";

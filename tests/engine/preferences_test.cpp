@@ -84,7 +84,7 @@ TEST_F(SavedPreferences, EachDamagedFileIsSetAsideUntouched) {
         folder.write("preferences.yaml", text);
         EXPECT_FALSE(open().has("level")) << text;
         save("level", 1);
-        EXPECT_EQ(readFile(folder.path() / fmt::format("preferences.yaml.{}", suffix)), text);
+        EXPECT_EQ(readFile(folder.path() / fmt::format("preferences.yaml.{}", suffix), 1 << 20).bytes, text);
     }
     EXPECT_EQ(log.warnings(), 4);
 }
@@ -95,7 +95,7 @@ TEST_F(SavedPreferences, ASaveNeverWritesThroughALinkPlantedInTheFolder) {
         fs::create_symlink(folder.path() / "elsewhere", folder.path() / planted);
     }
     save("level", 1);
-    EXPECT_EQ(readFile(folder.path() / "elsewhere"), "not a save");
+    EXPECT_EQ(readFile(folder.path() / "elsewhere", 1 << 20).bytes, "not a save");
     EXPECT_FALSE(fs::is_symlink(folder.path() / "preferences.yaml"));
     EXPECT_EQ(open().whole("level"), 1);
 }
@@ -114,8 +114,8 @@ TEST_F(SavedPreferences, WritersThatMeetNeverShareATemporaryFile) {
         }
         writers.emplace_back([&] {
             for (int round = 0; round < 400; ++round) {
-                const auto found = readFile(file);
-                if (found && *found != texts[0] && *found != texts[1]) ++failures;
+                const FileRead found = readFile(file, 1 << 20);
+                if (found && found.bytes != texts[0] && found.bytes != texts[1]) ++failures;
             }
         });
     }
@@ -136,7 +136,7 @@ TEST_F(SavedPreferences, ASecondCopyReadsTheFolderButNeverWritesIt) {
     EXPECT_EQ(second.whole("level"), 1);
     second.set("level", 2);
     EXPECT_TRUE(second.save());
-    EXPECT_EQ(readFile(folder.path() / "preferences.yaml"), "\"level\": 1\n# end\n");
+    EXPECT_EQ(readFile(folder.path() / "preferences.yaml", 1 << 20).bytes, "\"level\": 1\n# end\n");
 
     // What the first copy keeps is its own to set aside.
     folder.write("preferences.yaml", "level: 3\n");

@@ -119,7 +119,7 @@ TEST_F(Mixing, AHeaderThatClaimsWhatTheMixerCannotPlayIsOnlyAWarning) {
     // The rate and the channel count of a real file, overwritten as a hostile one would.
     const auto claiming = [&](std::uint32_t rate, std::uint16_t channels) {
         const SoundFile sound = tone(0.1f);
-        std::string bytes = readFile(sound.path).value();
+        std::string bytes = readFile(sound.path, 1 << 20).bytes;
         for (int i = 0; i < 2; ++i) bytes[22 + i] = static_cast<char>(channels >> 8 * i);
         for (int i = 0; i < 4; ++i) bytes[24 + i] = static_cast<char>(rate >> 8 * i);
         folder.write("hostile.wav", bytes);

@@ -23,6 +23,8 @@ public:
     // ---- The pack. It is opened by the first call of world(), so write the files before that.
 
     void write(const std::string& file, std::string_view text) const { folder_.write(file, text); }
+    // Where a file of the pack is, for a test that puts something else there, such as a pipe or a link.
+    std::filesystem::path path(const std::string& file) const { return folder_.path() / file; }
     // `objects` is the YAML list of the scene's objects, indented in any way.
     void writeScene(const std::string& name, std::string_view objects = "") const;
     void writePicture(const std::string& svgFile, int width = 64, int height = 64) const;

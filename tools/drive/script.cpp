@@ -21,9 +21,11 @@ constexpr std::array<std::string_view, 23> kCommands = {
     "press",  "move", "release", "key",        "tilt",    "expect", "until", "while",
     "repeat", "end",  "print",   "screenshot", "include", "set",    "call"};
 
-std::optional<std::string> readScript(const fs::path& file) {
-    std::error_code ignored;
-    return fs::is_directory(file, ignored) ? std::nullopt : readFile(file);
+// Four hundred times the longest walkthrough, of 2.5 KB.
+constexpr std::size_t kLargestScript = 1 << 20;
+
+FileRead readScript(const fs::path& file) {
+    return readFile(file, kLargestScript);
 }
 
 int duration(Words& words) {
@@ -132,13 +134,13 @@ private:
 
     Script include(const std::string& name) const {
         const fs::path file = file_.parent_path() / name;
-        const auto text = readScript(file);
-        if (!text) throw Problem(fmt::format("cannot read {}", file.string()));
+        const FileRead read = readScript(file);
+        if (!read) throw Problem(fmt::format("{} {}", file.string(), read.fault("a script")));
         std::error_code ignored;
         for (const Parser* open = this; open; open = open->includer_) {
             if (fs::equivalent(open->file_, file, ignored)) throw Problem(name + " includes itself");
         }
-        return Parser(*text, file, this).parse();
+        return Parser(read.bytes, file, this).parse();
     }
 
     // Braces take their words from left to right.
@@ -179,9 +181,9 @@ private:
 }  // namespace
 
 Script loadScript(const fs::path& file) {
-    const auto text = readScript(file);
-    if (!text) throw ScriptError(fmt::format("{}: cannot read the script", file.string()));
-    return parseScript(*text, file);
+    const FileRead read = readScript(file);
+    if (!read) throw ScriptError(fmt::format("{}: {}", file.string(), read.fault("a script")));
+    return parseScript(read.bytes, file);
 }
 
 Script parseScript(std::string_view text, const fs::path& file) {

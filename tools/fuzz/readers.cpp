@@ -79,7 +79,7 @@ public:
     }
 
     int feed(const std::string& file, Share share, auto isHandled) {
-        const std::string original = readFile(corpus_ / file).value();
+        const std::string original = readFile(corpus_ / file, 64 << 20).bytes;
         Random random;
         int faults = 0;
         for (; share.amount > 0; --share.amount, ++share.seed) {

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 
@@ -76,15 +77,15 @@ int openRegular(const std::filesystem::path& file) {
     return descriptor;
 }
 
-std::optional<std::string> readFile(const std::filesystem::path& file, std::size_t limit) {
-    // The size that counts is the opened file's, which another process may have put in the place of the
-    // one that was asked about.
+std::optional<std::string> readStart(const std::filesystem::path& file, std::size_t count) {
     const int descriptor = openRegular(file);
     if (descriptor < 0) return std::nullopt;
     struct stat status {};
     std::optional<std::string> bytes;
     if (::fstat(descriptor, &status) == 0) {
-        bytes.emplace(std::min<std::uintmax_t>(static_cast<std::uintmax_t>(status.st_size), limit), '\0');
+        // The size that counts is the opened file's, which another process may have put in the place of the
+        // one that was asked about.
+        bytes.emplace(std::min<std::uintmax_t>(static_cast<std::uintmax_t>(status.st_size), count), '\0');
         std::size_t done = 0;
         while (done < bytes->size()) {
             const ssize_t got = ::read(descriptor, bytes->data() + done, bytes->size() - done);
@@ -97,6 +98,66 @@ std::optional<std::string> readFile(const std::filesystem::path& file, std::size
     }
     ::close(descriptor);
     return bytes;
+}
+
+FileRead readFile(const std::filesystem::path& file, std::size_t most) {
+    // A bound of one byte less than the most a string may hold leaves room for the byte more.
+    FileRead read;
+    read.most = most = std::min(most, std::string().max_size() - 1);
+    const int descriptor = openRegular(file);
+    if (descriptor < 0) {
+        read.error = lastError();
+        return read;
+    }
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0) {
+        read.error = lastError();
+    } else if (read.size = static_cast<std::uintmax_t>(status.st_size); read.size > most) {
+        read.error = std::make_error_code(std::errc::file_too_large);
+    } else {
+        // One byte more than the file holds shows whether it has grown since it was measured.
+        std::string& bytes = read.bytes;
+        bytes.resize(static_cast<std::size_t>(read.size) + 1);
+        std::size_t done = 0;
+        while (true) {
+            if (done == bytes.size()) {
+                if (done > most) {
+                    read.size = done;
+                    read.error = std::make_error_code(std::errc::file_too_large);
+                    break;
+                }
+                bytes.resize(std::min(most + 1, 2 * done));
+            }
+            const ssize_t got = ::read(descriptor, bytes.data() + done, bytes.size() - done);
+            if (got < 0 && errno == EINTR) continue;
+            if (got < 0) read.error = lastError();
+            if (got <= 0) break;
+            done += static_cast<std::size_t>(got);
+        }
+        // A file that shrank while it was read gives what it still held.
+        if (read.error) {
+            bytes = std::string();
+        } else {
+            bytes.resize(done);
+        }
+    }
+    ::close(descriptor);
+    return read;
+}
+
+std::string FileRead::fault(std::string_view sort) const {
+    if (error == std::errc::file_too_large)
+        return fmt::format("is {} bytes, and {} may be at most {}", size, sort, sizeText(most));
+    if (error == std::errc::invalid_argument) return "is not a plain file";
+    return fmt::format("cannot be read ({})", error.message());
+}
+
+std::string sizeText(std::uintmax_t bytes) {
+    constexpr std::uintmax_t kKilobyte = 1024;
+    if (bytes >= kKilobyte * kKilobyte && bytes % (kKilobyte * kKilobyte) == 0)
+        return fmt::format("{} MB", bytes / (kKilobyte * kKilobyte));
+    if (bytes >= kKilobyte && bytes % kKilobyte == 0) return fmt::format("{} KB", bytes / kKilobyte);
+    return fmt::format("{} bytes", bytes);
 }
 
 std::error_code replaceFile(const std::filesystem::path& file, std::string_view bytes) {

@@ -14,8 +14,31 @@ namespace gloam {
 // or -1 with errno set (EINVAL for what is not a plain file).
 int openRegular(const std::filesystem::path& file);
 
-// The file's bytes, at most `limit` of them; nothing when it cannot be read.
-std::optional<std::string> readFile(const std::filesystem::path& file, std::size_t limit = std::string::npos);
+// The first `count` bytes of a plain file, or all of it if it is shorter, such as a header; nothing when it
+// cannot be read.
+std::optional<std::string> readStart(const std::filesystem::path& file, std::size_t count);
+
+// A plain file read whole, or why it was not.
+struct FileRead {
+    std::string bytes;
+    // Why there are none: errc::file_too_large for a file of more than `most` bytes, errc::invalid_argument
+    // for what is not a plain file, or else what the system said.
+    std::error_code error;
+    std::uintmax_t size = 0;  // the opened file's, once it is open
+    std::size_t most = 0;
+
+    explicit operator bool() const { return !error; }
+    // To follow the file's name: "is not a plain file", "is 3221225472 bytes, and a `sort` may be at most
+    // 1 MB" or "cannot be read (No such file or directory)".
+    std::string fault(std::string_view sort) const;
+};
+
+// All of a plain file, provided it has at most `most` bytes. The size is the opened file's, so a larger one,
+// even a sparse file of terabytes, is refused before anything is allocated or read; so is one that grows
+// past the bound while it is read.
+FileRead readFile(const std::filesystem::path& file, std::size_t most);
+// "1 MB", "64 KB" or "1000 bytes"
+std::string sizeText(std::uintmax_t bytes);
 
 // Writes a temporary file, syncs it and renames it over `file`, making the folder if need be. Whatever
 // happens on the way, `file` holds either all of its old bytes or all of the new ones. The temporary file

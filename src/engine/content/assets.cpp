@@ -85,7 +85,7 @@ const ImageFile* ImageFile::read(ContentReader& reader, const Node& node) {
     return reader.fileAsset<ImageFile>(node, [&](const std::filesystem::path& file, ImageFile& image) {
         image.path = file;
         const bool isSvg = file.extension() == ".svg";
-        const std::string bytes = readFile(file, isSvg ? kLargestSvgFile + 1 : 24).value_or("");
+        const std::string bytes = readStart(file, isSvg ? kLargestSvgFile + 1 : 24).value_or("");
         const PictureMeasure measure = isSvg ? measureSvg(bytes) : measurePng(bytes);
         image.size = measure.size;
         const auto pixels = static_cast<double>(image.size.x) * image.size.y;
@@ -127,7 +127,7 @@ float SoundFile::length() const {
 
 std::optional<std::string> SoundFile::fault(const std::filesystem::path& file) {
     constexpr std::size_t kHeader = 4096;
-    const std::string header = readFile(file, kHeader).value_or("");
+    const std::string header = readStart(file, kHeader).value_or("");
     const std::string_view magic = std::string_view(header).substr(0, 4);
     if (magic != "RIFF" && magic != "OggS" && magic != "fLaC") return "is not a WAV, OGG or FLAC sound";
     const auto shape = soundShape(file, header);
@@ -152,9 +152,9 @@ const SoundFile* SoundFile::read(ContentReader& reader, const Node& node) {
 
 const TextFile* TextFile::read(ContentReader& reader, const Node& node) {
     return reader.fileAsset<TextFile>(node, [&](const std::filesystem::path& file, TextFile& asset) {
-        const auto text = readFile(file);
-        if (!text) reader.error(node, fmt::format("cannot read '{}'", node.text));
-        asset.text = text.value_or("");
+        FileRead read = readFile(file, kLargestFile);
+        if (!read) reader.error(node, fmt::format("'{}' {}", node.text, read.fault("a text")));
+        asset.text = std::move(read.bytes);
     });
 }
 

@@ -87,6 +87,10 @@ private:
 };
 
 struct TextFile : AssetData {
+    // The most bytes of a text, such as a language table: thirty times all the game's English, which is
+    // 31 KB of descriptions.
+    static constexpr std::size_t kLargestFile = 1 << 20;
+
     std::string text;
 
     static const TextFile* read(ContentReader& reader, const Node& node);

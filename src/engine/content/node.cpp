@@ -7,8 +7,9 @@
 #include <yaml-cpp/parser.h>
 
 #include <algorithm>
+#include <istream>
 #include <map>
-#include <sstream>
+#include <streambuf>
 #include <unordered_set>
 #include <utility>
 
@@ -18,6 +19,29 @@ namespace {
 constexpr std::size_t kDeepest = 100;
 // Aliases of aliases can make a small file stand for billions of values.
 constexpr std::size_t kMostAliased = 1'000'000;
+
+// Lends the parser a text where it lies, and then a few characters more, without copying either. The parser
+// takes them a few kilobytes at a time.
+class TextBuffer : public std::streambuf {
+public:
+    TextBuffer(std::string_view text, std::string_view then) : then_(then) { show(text); }
+
+protected:
+    int_type underflow() override {
+        if (then_.empty()) return traits_type::eof();
+        show(std::exchange(then_, {}));
+        return traits_type::to_int_type(*gptr());
+    }
+
+private:
+    // The buffer is only read from, since putting back a character that differs is refused.
+    void show(std::string_view part) {
+        char* const start = const_cast<char*>(part.data());
+        setg(start, start, start + part.size());
+    }
+
+    std::string_view then_;
+};
 
 }  // namespace
 
@@ -150,9 +174,10 @@ private:
     std::size_t aliased_ = 0;
 };
 
-Document::Document(std::string file, const std::string& text) : file_(std::move(file)) {
+Document::Document(std::string file, std::string_view text) : file_(std::move(file)) {
     // The parser takes an unclosed quote for a long text, unless the file ends in the middle of a line.
-    std::istringstream stream(text.ends_with('\n') ? text + '#' : text);
+    TextBuffer buffer(text, text.ends_with('\n') ? "#" : "");
+    std::istream stream(&buffer);
     Builder builder(*this);
     try {
         YAML::Parser parser(stream);

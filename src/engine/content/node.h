@@ -39,7 +39,8 @@ struct Node {
 // A parsed YAML file. Its nodes form a tree of bounded depth and size, whatever the text held.
 class Document {
 public:
-    Document(std::string file, const std::string& text);
+    // Reads the text where it lies, without copying it, and keeps nothing of it but the values.
+    Document(std::string file, std::string_view text);
     Document(const Document&) = delete;
 
     // Null when the text cannot be parsed at all. Lesser errors, such as a duplicate key, leave a root.

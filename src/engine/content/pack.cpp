@@ -1,6 +1,7 @@
 #include "engine/content/pack.h"
 
 #include <fmt/core.h>
+#include <sys/stat.h>
 
 #include "engine/base/files.h"
 #include "engine/content/reader.h"
@@ -94,21 +95,56 @@ std::vector<std::string> Pack::files(std::string_view folder, std::string_view e
     return found;
 }
 
-std::optional<fs::path> Pack::locate(std::string_view path) const {
+std::optional<Pack::Entry> Pack::find(std::string_view path) const {
     if (path.starts_with('/') || path.find('\0') != std::string_view::npos) return std::nullopt;
+    // Each spelling is followed once, as it takes a look at each step of the path. What is missing is looked
+    // for again, in case it has been put there since.
+    if (const auto known = entries_.find(path); known != entries_.end()) return known->second;
+    // This sees through links, and through each ".", ".." and repeated "/" of the path as the system does:
+    // "art/b/../a.svg" is "art/a.svg" only if "art/b" is a folder and not a link to another.
     std::error_code error;
-    const fs::path file = fs::canonical(root_ / path, error);  // which also sees through links
-    if (error || !fs::is_regular_file(file, error)) return std::nullopt;
-    if (std::ranges::mismatch(root_, file).in1 != root_.end()) return std::nullopt;
-    return file;
+    fs::path file = fs::canonical(root_ / path, error);
+    if (error || std::ranges::mismatch(root_, file).in1 != root_.end()) return std::nullopt;
+    struct stat status {};
+    if (::stat(file.c_str(), &status) != 0 || S_ISDIR(status.st_mode)) return std::nullopt;
+    const Entry entry{std::move(file), status.st_dev, status.st_ino, S_ISREG(status.st_mode)};
+    entries_.emplace(path, entry);
+    return entry;
 }
 
-const Document* Pack::document(const std::string& path) {
-    if (const auto found = documents_.find(path); found != documents_.end()) return found->second.get();
-    const auto file = locate(path);
-    const auto text = file ? readFile(*file) : std::nullopt;
-    if (!text) return nullptr;
-    return (documents_[path] = std::make_unique<Document>(path, *text)).get();
+std::optional<fs::path> Pack::locate(std::string_view path) const {
+    auto found = find(path);
+    if (!found || !found->plain) return std::nullopt;
+    return std::move(found->file);
+}
+
+const Document* Pack::document(const std::string& path, std::string* fault) {
+    const auto found = find(path);
+    if (!found) return nullptr;
+    const std::pair key(found->device, found->inode);
+    if (const auto known = documents_.find(key); known != documents_.end()) return known->second.get();
+    // What is not a plain file is never opened, though a pipe put there since would not be waited on.
+    const FileRead read = found->plain ? readFile(found->file, kLargestDocument) : FileRead();
+    if (!found->plain || !read) {
+        if (fault) *fault = found->plain ? read.fault("a YAML file") : "is not a plain file";
+        return nullptr;
+    }
+    // The parser reads the bytes where they lie, and they are let go of once it is done.
+    return (documents_[key] = std::make_unique<Document>(path, read.bytes)).get();
+}
+
+Pack::AssetKey Pack::keyOf(TypeId type, const Node& node) const {
+    AssetKey key;
+    key.type = type;
+    if (!node.isScalar()) {
+        key.node = &node;
+    } else if (const auto found = find(node.text)) {
+        key.device = found->device;
+        key.inode = found->inode;
+    } else {
+        key.path = node.text;
+    }
+    return key;
 }
 
 }  // namespace gloam

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <compare>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
-#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/base/text.h"
@@ -53,15 +55,37 @@ public:
     std::vector<std::string> files(std::string_view folder, std::string_view extension) const;
     std::vector<std::string> yamlFiles(std::string_view folder) const { return files(folder, ".yaml"); }
 
+    // The most bytes of a YAML file: forty times the largest of the game, a scene of 23 KB. A megabyte at its
+    // densest makes half a million values, which take 180 MB and a third of a second to parse.
+    static constexpr std::size_t kLargestDocument = 1 << 20;
+
+    // What a path within the pack leads to, when that is not a folder. Every spelling of the path, and every
+    // link to the file, leads to the same one.
+    struct Entry {
+        std::filesystem::path file;  // with every link seen through
+        std::uint64_t device = 0, inode = 0;
+        bool plain = false;  // and not a pipe, a socket or a device
+    };
+    // Nothing if there is nothing there, or the path leads outside.
+    std::optional<Entry> find(std::string_view path) const;
     // The plain file at a path within the pack. Nothing if there is none or the path leads outside.
     std::optional<std::filesystem::path> locate(std::string_view path) const;
-    // Parsed once and kept. Null if there is no such file.
-    const Document* document(const std::string& path);
+    // Parsed once and kept, under every path that leads to the file. Null if there is no such file or it
+    // cannot be read, in which case `fault` tells why, as in "is not a plain file".
+    const Document* document(const std::string& path, std::string* fault = nullptr);
 
 private:
     friend class ContentReader;
-    // A file is known by its path, a map written in place by its node.
-    using AssetKey = std::tuple<TypeId, std::string, const Node*>;
+    // A file is known by itself, whatever path or link names it; a path that leads to no file by its text;
+    // a map written in place by its node.
+    struct AssetKey {
+        TypeId type = nullptr;
+        std::uint64_t device = 0, inode = 0;
+        std::string path;
+        const Node* node = nullptr;
+        auto operator<=>(const AssetKey&) const = default;
+    };
+    AssetKey keyOf(TypeId type, const Node& node) const;
 
     void findScenes();
     void readGame(ContentReader& reader, const Node& game);
@@ -75,7 +99,8 @@ private:
     NameMap<std::string> settings_;
     NameMap<Cue> cues_;
     std::map<std::string, std::string, std::less<>> scenes_;
-    NameMap<std::unique_ptr<Document>> documents_;
+    mutable std::map<std::string, Entry, std::less<>> entries_;  // by the path as written
+    std::map<std::pair<std::uint64_t, std::uint64_t>, std::unique_ptr<Document>> documents_;
     std::map<AssetKey, std::unique_ptr<AssetData>> assets_;
 };
 

@@ -148,29 +148,53 @@ std::optional<std::filesystem::path> ContentReader::locate(const Node& path) {
         mismatch(path, "a path");
         return std::nullopt;
     }
-    auto file = pack_.locate(path.text);
-    if (!file) error(path, fmt::format("there is no file '{}' in the pack", path.text));
-    return file;
+    auto found = pack_.find(path.text);
+    if (!found) {
+        error(path, fmt::format("there is no file '{}' in the pack", path.text));
+    } else if (!found->plain) {
+        cannotRead(path, "is not a plain file");
+    } else {
+        return std::move(found->file);
+    }
+    return std::nullopt;
+}
+
+void ContentReader::cannotRead(const Node& path, std::string_view fault) {
+    // A file that no other names, such as a scene, is named first.
+    if (path.file.empty()) return add(fmt::format("{}: {}", path.text, fault));
+    error(path, fmt::format("'{}' {}", path.text, fault));
 }
 
 const Node* ContentReader::document(const Node& path) {
-    if (!(path.isScalar() && pack_.document(path.text)) && locate(path)) {
-        error(path, fmt::format("cannot read '{}'", path.text));
+    if (!path.isScalar()) {
+        mismatch(path, "a path");
+        return nullptr;
     }
-    return path.isScalar() ? optionalDocument(path.text) : nullptr;
+    std::string fault;
+    const Document* parsed = pack_.document(path.text, &fault);
+    if (!parsed && fault.empty()) error(path, fmt::format("there is no file '{}' in the pack", path.text));
+    if (!fault.empty()) cannotRead(path, fault);
+    return parsed ? rootOf(*parsed) : nullptr;
 }
 
 const Node* ContentReader::optionalDocument(const std::string& path) {
-    const Document* parsed = pack_.document(path);
-    if (!parsed) return nullptr;
-    for (const std::string& problem : parsed->errors()) add(problem);
-    return parsed->root();
+    std::string fault;
+    const Document* parsed = pack_.document(path, &fault);
+    if (!fault.empty()) cannotRead(Node::scalar(path), fault);
+    return parsed ? rootOf(*parsed) : nullptr;
+}
+
+const Node* ContentReader::rootOf(const Document& parsed) {
+    for (const std::string& problem : parsed.errors()) add(problem);
+    return parsed.root();
 }
 
 const AssetData* ContentReader::cached(TypeId type, const Node& node,
                                        const std::function<std::unique_ptr<AssetData>()>& make) {
     if (node.isNothing()) return nullptr;
-    const Pack::AssetKey key(type, node.text, node.isScalar() ? nullptr : &node);
+    // Every path that leads to a file, however it is spelt and whatever links it goes through, gives the
+    // same asset, which keeps the name that the first one wrote.
+    const Pack::AssetKey key = pack_.keyOf(type, node);
     if (const auto found = pack_.assets_.find(key); found != pack_.assets_.end()) return found->second.get();
 
     // A faulty file is read once. A missing one is reported wherever it is named.

@@ -76,6 +76,10 @@ private:
     const AssetData* cached(TypeId type, const Node& node,
                             const std::function<std::unique_ptr<AssetData>()>& make);
     std::optional<std::filesystem::path> locate(const Node& path);
+    // "'templates/door.yaml' <fault>" where the path is written, or "scenes/Hall.yaml: <fault>" for a file
+    // that no other names.
+    void cannotRead(const Node& path, std::string_view fault);
+    const Node* rootOf(const Document& parsed);
     void add(std::string error);
     bool readScalar(const Node& node, Slot slot);
     void readEnum(const Node& node, Slot slot);

@@ -51,10 +51,10 @@ Preferences::Preferences(Log& log, const fs::path& folder) : log_(log) {
 void Preferences::load() {
     std::error_code error;
     if (!fs::exists(file_, error)) return;
-    const auto text = readFile(file_, kLargestFile + 1);
-    if (text && text->size() > kLargestFile) {
+    const FileRead read = readFile(file_, kLargestFile);
+    if (read.error == std::errc::file_too_large) {
         setAside(fmt::format("is over {} KB, larger than any save", kLargestFile >> 10));
-    } else if (!text || !parse(*text)) {
+    } else if (!read || !parse(read.bytes)) {
         values_.clear();
         setAside("is damaged");
     }

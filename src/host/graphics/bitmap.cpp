@@ -19,7 +19,7 @@ constexpr int kPixelBytes = 4;
 OwnedSurface load(const ImageFile& image) {
     if (image.path.extension() != ".svg") {
         // The file may have changed since it was checked, and a PNG is decoded whole.
-        const Vec2 size = measurePng(readFile(image.path, 24).value_or("")).size;
+        const Vec2 size = measurePng(readStart(image.path, 24).value_or("")).size;
         if (static_cast<double>(size.x) * size.y > ImageFile::kMostPixels) {
             throw std::runtime_error(fmt::format("it has more than {} pixels", ImageFile::kMostPixels));
         }
