@@ -16,7 +16,7 @@ Routine PopUpMaker::spawnForever() {
         const Vec3 decorationPlace{random().spread(1.5f), random().spread(1), 0};
         popUp(place);
         co_await seconds(random().range(1, 3));
-        spawn(decoration(), decorationPlace);
+        spawnIfRoom(*this, decoration(), decorationPlace);
         const auto [DelayMax, DelayMin] = taken();
         co_await SpawnRamp::interval(random(), MinDelay - DelayMin, MaxDelay - DelayMax);
     }
@@ -27,7 +27,7 @@ void JinMaker::popUp(Vec2 place) {
     AudioSource& music = *MainCamera->get<AudioSource>();
     if (music.pitch < 2.2f) music.pitch += 0.005f;
     music.pan = place.x * 0.5f;
-    spawn(Jin, Vec3(place, random().range(-2, 7)));
+    spawnIfRoom(*this, Jin, Vec3(place, random().range(-2, 7)));
 }
 
 }  // namespace gloam
