@@ -5,8 +5,8 @@ namespace gloam {
 // The upper bound shrinks to none, the lower to half a second.
 void PopUpMaker::onFrame() {
     auto [DelayMax, DelayMin] = taken();
-    SpawnRamp::shrink(DelayMax, MaxDelay, 0, IcreaseSpeed * frameTime());
-    SpawnRamp::shrink(DelayMin, MinDelay, 0.5f, IcreaseSpeed * frameTime());
+    SpawnRamp::takeMoreOff(DelayMax, MaxDelay, 0, IcreaseSpeed * frameTime());
+    SpawnRamp::takeMoreOff(DelayMin, MinDelay, 0.5f, IcreaseSpeed * frameTime());
 }
 
 Routine PopUpMaker::spawnForever() {
@@ -18,7 +18,8 @@ Routine PopUpMaker::spawnForever() {
         co_await seconds(random().range(1, 3));
         spawnIfRoom(*this, decoration(), decorationPlace);
         const auto [DelayMax, DelayMin] = taken();
-        co_await SpawnRamp::interval(random(), MinDelay - DelayMin, MaxDelay - DelayMax);
+        co_await seconds(
+            random().range(SpawnRamp::left(MinDelay, DelayMin), SpawnRamp::left(MaxDelay, DelayMax)));
     }
 }
 

@@ -34,10 +34,10 @@ void TargetMove::onFrame() {
 Routine TargetMaker::spawnForever() {
     while (true) {
         if (!rangeOf(*this).TheEnd) {
-            SpawnRamp::shrink(increaseValue, MaxTime, 0.5f, IncreaseSpeed);
+            SpawnRamp::takeMoreOff(increaseValue, MaxTime, 0.5f, IncreaseSpeed);
             spawnIfRoom(*this, Prefab, object().position() + Vec3(0, random().range(MinY, MaxY), 0), Anglee);
         }
-        co_await SpawnRamp::interval(random(), MinTime, MaxTime - increaseValue);
+        co_await seconds(random().range(MinTime, SpawnRamp::left(MaxTime, increaseValue)));
     }
 }
 
