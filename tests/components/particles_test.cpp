@@ -77,6 +77,37 @@ TEST(Particles, ATargetGivesWayToTheLastOfItsHitsOnly) {
     EXPECT_EQ(stage.world().findAll("Seed").size(), 4u);
 }
 
+// Every kind that spawns in a loop, past the budget of objects: the copy that the world refuses is skipped
+// and logged once, and the next comes as soon as there is room.
+TEST(Spawners, SkipWhatAFullWorldRefusesAndGoOnOnceItHasRoom) {
+    for (const char* maker : {
+             "DropMaker: {DropPrefab: templates/copy.yaml}",
+             "ObjectMaker: {Prefab: templates/copy.yaml, MinSpeed: 0.5, MaxSpeed: 0.5}",
+             "Particle2D: {ParticlePrefab: templates/copy.yaml, AmountOfFire: 100}",
+             "TargetMaker: {Prefab: templates/copy.yaml, MinTime: 0.5, MaxTime: 0.5}",
+             "JinMaker: {Jin: templates/copy.yaml, Fog: templates/copy.yaml, MainCamera: Cam}",
+             "GhostMaker: {Ghost: templates/copy.yaml, OtherObj: templates/copy.yaml}",
+         }) {
+        SCOPED_TRACE(maker);
+        Stage stage;
+        stage.write("templates/copy.yaml", "{name: Copy, components: {RigidBody: {gravity: 0}}}");
+        stage.load(fmt::format(R"(
+            - {{name: Cam, components: {{Camera: {{main: true}}, AudioSource: {{}}}}}}
+            - {{name: Maker, active: false, components: {{{}}}}})",
+                               maker));
+        std::vector<Object*> fillers;
+        try {
+            while (true) fillers.push_back(&stage.world().create("Filler"));
+        } catch (const std::runtime_error&) {
+        }
+        stage.play("set Maker:active true\nwait 7");
+        EXPECT_THAT(stage.takeErrors(),
+                    testing::ElementsAre(testing::HasSubstr("a copy of 'templates/copy.yaml' is not made")));
+        for (Object* filler : fillers) filler->destroy();
+        EXPECT_NO_THROW(stage.play("until Copy:exists == true within 4"));
+    }
+}
+
 TEST(Particles, EachPressDrawsAFreshLine) {
     Room room;
     room.load("", "", "components: {Line: {}, LineDraw: {}}");

@@ -65,9 +65,32 @@ TEST(Captions, BeginInAChosenLanguageOnlyAndStopAfterTheLast) {
     )");
 }
 
-// A caption with no text in the chosen language still runs its fades, so a tap over it does nothing. Were a
-// second fade let in while it fades out, the two would hold the opacity still and leave "two" on for good.
-TEST(Captions, IgnoreATapWhileAnEmptyCaptionFades) {
+// A caption with no text in the chosen language shows nothing, so a tap during its fade-in or its hold
+// begins the next at once. That one fades alongside it, and goes when the first of the two has faded out.
+TEST(Captions, BeginTheNextAtATapWhileAnEmptyCaptionFadesInOrHolds) {
+    for (const char* fadingInOrHolding : {"0.2", "1"}) {
+        SCOPED_TRACE(fadingInOrHolding);
+        Room room;
+        room.load(R"(
+            - name: Note
+              position: [1, 2]
+              components:
+                BoxCollider: {}
+                TextFadeMonolog: {FadeSpeed: 2, PauseForSeconds: 1, AutoText: [{Text: a}, {TextEng: two}]})");
+        EXPECT_NO_THROW(room.play(fmt::format(R"(
+            tap Note
+            wait {}
+            tap Note
+            expect drawn contains "two"
+            until drawn lacks "two" within 2
+        )",
+                                              fadingInOrHolding)));
+    }
+}
+
+// While an empty caption fades out, though, a tap does nothing. Were the next let in then, its fade-in and
+// that fade-out would hold the opacity still and leave "two" on for good.
+TEST(Captions, IgnoreATapWhileAnEmptyCaptionFadesOut) {
     Room room;
     room.load(R"(
         - name: Note
@@ -87,8 +110,27 @@ TEST(Captions, IgnoreATapWhileAnEmptyCaptionFades) {
     )");
 }
 
+// A fade that ends with its object's deactivation no longer holds the next caption back.
+TEST(Captions, BeginTheNextAfterAFadeOutThatADeactivationEnded) {
+    Room room;
+    room.load(R"(
+        - name: Note
+          position: [1, 2]
+          components:
+            BoxCollider: {}
+            TextFadeMonolog: {FadeSpeed: 2, PauseForSeconds: 1, AutoText: [{Text: a}, {TextEng: two}]})");
+    room.play(R"(
+        tap Note
+        wait 1.6
+        set Note:active false
+        set Note:active true
+        tap Note
+        expect drawn contains "two"
+    )");
+}
+
 // A clip event may call text with no caption begun: that fade counts as a finished caption, so the chain
-// ends one caption early, and taps meanwhile do nothing.
+// ends one caption early.
 TEST(Captions, CountAFadeThatAClipEventStarts) {
     Room room;
     room.load(R"(
@@ -99,9 +141,7 @@ TEST(Captions, CountAFadeThatAClipEventStarts) {
             TextFadeMonolog: {FadeSpeed: 2, PauseForSeconds: 1, AutoText: [{TextEng: one}, {TextEng: two}, {TextEng: three}]})");
     room.play(R"(
         call Note:TextFadeMonolog.text
-        wait 0.5
-        tap Note
-        wait 1.2
+        wait 1.7
         expect drawn lacks "one"
         until drawn contains "one" within 0.5
         until drawn contains "two" within 2.2
@@ -109,6 +149,28 @@ TEST(Captions, CountAFadeThatAClipEventStarts) {
         tap Note
         wait 1
         expect drawn lacks "three"
+    )");
+}
+
+// Called while a caption fades, text fades it a second time alongside: the two move the opacity together,
+// so the caption goes sooner, and both count, so the chain ends with it.
+TEST(Captions, FadeASecondTimeAlongsideWhenAClipEventCallsTextAgain) {
+    Room room;
+    room.load(R"(
+        - name: Note
+          position: [1, 2]
+          components:
+            BoxCollider: {}
+            TextFadeMonolog: {FadeSpeed: 2, PauseForSeconds: 1, AutoText: [{TextEng: one}, {TextEng: two}]})");
+    room.play(R"(
+        tap Note
+        wait 0.1
+        call Note:TextFadeMonolog.text
+        expect drawn contains "one"
+        wait 1.7                                    # alone, its fade would take 2 s
+        expect drawn lacks "one"
+        wait 2
+        expect drawn lacks "two"
     )");
 }
 

@@ -1,5 +1,6 @@
 #include "components/particles/particles.h"
 
+#include "components/idioms/spawn_if_room.h"
 #include "components/idioms/turning.h"
 
 namespace gloam {
@@ -14,7 +15,7 @@ constexpr float kDensest = 0.1f;
 Routine Particle2D::emit() {
     for (double made = 0; ParticlePrefab && made < AmountOfFire; ++made) {
         const float scatter = random().spread(Randomness);
-        spawn(ParticlePrefab, {x() + scatter, y() + scatter, 0});
+        spawnIfRoom(*this, ParticlePrefab, {x() + scatter, y() + scatter, 0});
         co_await seconds(random().range(0.01f, 1));
     }
 }

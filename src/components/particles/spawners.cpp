@@ -1,27 +1,28 @@
 #include "components/particles/spawners.h"
 
+#include "components/idioms/spawn_if_room.h"
 #include "core/idioms/count_up.h"
 
 namespace gloam {
 
 Routine DropMaker::drip() {
     while (true) {
-        spawn(DropPrefab, object().position());
+        spawnIfRoom(*this, DropPrefab, object().position());
         co_await seconds(random().range(1, 3));
     }
 }
 
 void DropSplash::onTriggerEnter(Object& other) {
     if (other.tag() != "drop") return;
-    spawn(SplashPrefab, other.position());
+    spawnIfRoom(*this, SplashPrefab, other.position());
     other.destroy();
 }
 
 Routine ObjectMaker::keepThrowing() {
     while (true) {
-        const Object& thrown =
-            spawn(Prefab, object().position() + Vec3(0, random().spread(YyRange), 0), Anglee);
-        thrown.get<RigidBody>()->velocity = Vec2(object().up()) * (MoveSpeed + random().spread(1));
+        const Vec3 place = object().position() + Vec3(0, random().spread(YyRange), 0);
+        if (const Ref<Object> thrown = spawnIfRoom(*this, Prefab, place, Anglee))
+            thrown->get<RigidBody>()->velocity = Vec2(object().up()) * (MoveSpeed + random().spread(1));
         co_await seconds(random().range(MinSpeed, MaxSpeed));
     }
 }

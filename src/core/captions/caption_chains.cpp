@@ -1,5 +1,7 @@
 #include "core/captions/caption_chains.h"
 
+#include <utility>
+
 #include "core/camera/close_ups.h"
 #include "core/idioms/count_up.h"
 
@@ -7,27 +9,27 @@ namespace gloam {
 
 void CaptionChain::beginNext() {
     const auto next = static_cast<std::size_t>(j + 1);
-    if (fading_ || !currentWord.empty() || tongue() == Tongue::None || next >= captionCount()) return;
+    if (fadesOut() > 0 || !currentWord.empty() || tongue() == Tongue::None || next >= captionCount()) return;
     ++j;
     currentWord = caption(next, tongue() == Tongue::English);
     start(text());
 }
 
 Routine CaptionChain::text() {
-    if (fading_) co_return;
-    fading_ = true;
     const unsigned rewinds = rewinds_;
     while (rewinds == rewinds_ && textAlpha < 1) {
         textAlpha += FadeSpeed * frameTime();
         co_await seconds(0.01f);
     }
     co_await seconds(PauseForSeconds);
+    if (rewinds != rewinds_) co_return;
+    ++fadesOut();
     while (rewinds == rewinds_ && textAlpha > 0) {
         textAlpha -= FadeSpeed * frameTime();
         co_await seconds(0.01f);
     }
     if (rewinds != rewinds_) co_return;
-    fading_ = false;
+    --fadesOut();
     countUp(numbers);
     if (static_cast<std::size_t>(numbers) < captionCount()) {
         currentWord.clear();
@@ -37,9 +39,14 @@ Routine CaptionChain::text() {
     }
 }
 
+int& CaptionChain::fadesOut() {
+    if (std::exchange(fadesOutIn_, object().activation()) != object().activation()) fadesOut_ = 0;
+    return fadesOut_;
+}
+
 void CaptionChain::rewind() {
     ++rewinds_;
-    fading_ = false;
+    fadesOut_ = 0;
     numbers = 0;
     j = -1;
     currentWord.clear();

@@ -15,12 +15,14 @@ public:
     void onGui(Gui& gui) override { drawLine(gui, tongue(), textAlpha); }
 
     // Fades the caption in and out, counts it as finished, and goes on to the next. Called while a caption
-    // fades, it does nothing: two fades would fight over the one opacity.
+    // fades, it runs alongside: the two move the one opacity together, and each counts.
     Routine text();
 
 protected:
-    // The first step, by a tap or after the previous caption: caption j + 1 begins, unless one is fading
-    // (even with an empty text), the last is kept, or no language has been chosen.
+    // The first step, by a tap or after the previous caption: caption j + 1 begins, unless one is showing,
+    // the last has begun, no language has been chosen, or a fade is on its way out. An empty caption shows
+    // nothing, so the next may begin over its fade-in or its hold; over a fade-out, though, the new fade-in
+    // would cancel it step for step and hold the next caption on screen for good.
     void beginNext();
     // text2: the chain starts again from its first caption.
     void rewind();
@@ -30,12 +32,16 @@ private:
     virtual const std::string& caption(std::size_t index, bool english) const = 0;
     virtual void afterLast() {}
     Tongue tongue() const { return EnglishOrPersianRule(preferences(), LanguageKey::Required); }
+    // How many fades are on their way out. Deactivating the object ends them unannounced, so the count
+    // starts afresh with each activation.
+    int& fadesOut();
 
     float textAlpha = 0;
-    int j = -1;             // the caption begun last
-    int numbers = 0;        // captions finished
-    bool fading_ = false;   // a caption's routine runs, whether its text is empty or not
-    unsigned rewinds_ = 0;  // a rewind ends the routine of the caption that was showing
+    int j = -1;       // the caption begun last
+    int numbers = 0;  // captions finished
+    int fadesOut_ = 0;
+    unsigned fadesOutIn_ = 0;  // the activation of the object that fadesOut_ counts in
+    unsigned rewinds_ = 0;     // a rewind ends the routines of the captions that were showing
 };
 
 struct texttClass {

@@ -2,9 +2,12 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
 #include <limits>
+#include <vector>
 
 namespace gloam {
+
 void Playback::play(const Clip* clip, double position, float speed, float fadeSeconds) {
     // A fade that is cut short leaves a mixture which no clip describes: the next starts from it, frozen.
     outgoing_ = fading() ? Playhead() : head_;
@@ -39,52 +42,87 @@ void Playback::advance(double seconds) {
     if (before.clip && after.position != before.position) fireEvents(before, after.position);
 }
 
-void Playback::fireEvents(const Playhead& before, double reached) {
-    const auto& events = before.clip->events;
-    if (events.empty()) return;
+namespace {
 
-    // Going backwards is going forwards with every position negated.
-    const bool forwards = reached > before.position;
-    const double sign = forwards ? 1 : -1;
-    const double from = sign * before.position;
-    double to = sign * reached;
-    const double firstPass = before.loops() ? std::floor(from) : forwards ? 0 : -1;
+// The stretch of a clip that one frame plays, seen forwards: going backwards is going forwards with every
+// position negated. A pass is one play through the clip, and begins at a whole position.
+class Stretch {
+public:
+    Stretch(const Playhead& before, double reached)
+        : events_(before.clip->events),
+          length_(before.length()),
+          loops_(before.loops()),
+          forwards_(reached > before.position),
+          movedBefore_(before.moved),
+          from_(forwards_ ? before.position : -before.position),
+          to_(forwards_ ? reached : -reached) {}
+
+    std::size_t size() const { return events_.size(); }
+    // The k-th event in the order of play.
+    const Clip::Event& nth(std::size_t k) const { return events_[forwards_ ? k : events_.size() - 1 - k]; }
+    // In lengths of the clip: past 1 for an event beyond its end, which never fires.
+    double share(std::size_t k) const { return double{nth(k).time} / length_; }
+    // Where the k-th event falls in the pass that begins at `pass`.
+    double at(std::size_t k, double pass) const { return pass + (forwards_ ? share(k) : 1 - share(k)); }
+    // Behind the playhead as the frame began, so fired by an earlier frame.
+    bool passed(double position) const { return position < from_ || (position == from_ && movedBefore_); }
+    double firstPass() const { return loops_ ? std::floor(from_) : forwards_ ? 0 : -1; }
+    // As far as the frame plays.
+    double to() const { return to_; }
+    // Once an event has sent the playhead elsewhere, only those of the same moment are still due.
+    void stopAt(double position) { to_ = position; }
+
+    // The first event of the pass that is not passed, found by halving, as the passed ones come first.
+    std::size_t firstDue(double pass) const {
+        std::size_t k = 0;
+        for (std::size_t end = size(); k < end;) {
+            const std::size_t middle = k + (end - k) / 2;
+            if (passed(at(middle, pass))) {
+                k = middle + 1;
+            } else {
+                end = middle;
+            }
+        }
+        return k;
+    }
+
+private:
+    const std::vector<Clip::Event>& events_;
+    double length_;
+    bool loops_;
+    bool forwards_;
+    bool movedBefore_;
+    double from_;
+    double to_;
+};
+
+}  // namespace
+
+void Playback::fireEvents(const Playhead& before, double reached) {
+    if (before.clip->events.empty()) return;
+    Stretch stretch(before, reached);
+    const double firstPass = stretch.firstPass();
     // A loop's passes are bounded by the events they look at, as every pass but the first looks at one.
     const int passes = before.loops() ? std::numeric_limits<int>::max() : 1;
     const unsigned jumps = jumps_;
     const unsigned activation = owner_.object().activation();
-
-    // The k-th event in the order of play, and where it falls in a pass that begins at `pass`.
-    const auto nth = [&](std::size_t k) -> const Clip::Event& {
-        return events[forwards ? k : events.size() - 1 - k];
-    };
-    const auto share = [&](std::size_t k) { return double{nth(k).time} / before.length(); };
-    const auto at = [&](std::size_t k, double pass) { return pass + (forwards ? share(k) : 1 - share(k)); };
-    const auto passed = [&](double position) {
-        return position < from || (position == from && before.moved);
-    };
+    const auto sentElsewhere = [&] { return jumps != jumps_ || activation != owner_.object().activation(); };
 
     int looked = 0;
-    for (int pass = 0; pass < passes && firstPass + pass <= to; ++pass) {
+    for (int pass = 0; pass < passes && firstPass + pass <= stretch.to(); ++pass) {
         const double start = firstPass + pass;
         // Only the first pass can begin behind the playhead, with what earlier frames have fired.
-        std::size_t k = 0;
-        for (std::size_t end = pass == 0 ? events.size() : 0; k < end;) {
-            const std::size_t middle = k + (end - k) / 2;
-            passed(at(middle, start)) ? k = middle + 1 : end = middle;
-        }
-        for (; k < events.size(); ++k) {
+        for (std::size_t k = pass == 0 ? stretch.firstDue(start) : 0; k < stretch.size(); ++k) {
             if (++looked > kMostEventsPerFrame) {
                 return owner_.warn(
                     fmt::format("{} has more than {} events to fire in one frame, and drops the rest",
                                 before.clip->name, kMostEventsPerFrame));
             }
-            const double position = at(k, start);
-            if (share(k) > 1 || passed(position)) continue;
-            if (position > to || !owner_.object().active()) return;
-            fire(*before.clip, nth(k));
-            // Once an event has sent the playhead elsewhere, only those of the same moment are still due.
-            if (jumps != jumps_ || activation != owner_.object().activation()) to = position;
+            const double position = stretch.at(k, start);
+            if (stretch.share(k) > 1 || stretch.passed(position)) continue;
+            if (position > stretch.to() || !owner_.object().active()) return;
+            fire(*before.clip, stretch.nth(k));
+            if (sentElsewhere()) stretch.stopAt(position);
         }
     }
 }

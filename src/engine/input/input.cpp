@@ -30,20 +30,7 @@ void Input::beginFrame() {
     for (Touch& touch : touches_) touch.phase = Phase::Stationary;
 
     coalesce();
-    applied_.clear();
-    groups_.clear();  // those that wait
-    std::size_t waiting = 0;
-    for (InputEvent& event : queued_) {
-        const Source group = Source::of(event).group();
-        const bool heldUp = std::ranges::find(groups_, group) != groups_.end();
-        if (!heldUp && apply(event)) {
-            applied_.push_back(event);
-            continue;
-        }
-        if (!heldUp) groups_.push_back(group);
-        queued_[waiting++] = event;
-    }
-    queued_.erase(queued_.begin() + static_cast<std::ptrdiff_t>(waiting), queued_.end());
+    applyInTurn();
 }
 
 Input::Source Input::Source::of(const InputEvent& event) {
@@ -52,63 +39,99 @@ Input::Source Input::Source::of(const InputEvent& event) {
     return {event.what <= What::FingerUp ? Finger : event.what <= What::ButtonUp ? Button : Key, event.which};
 }
 
-// Finds each press, with its up if that has come; a down before the up only moves the same finger, or holds
-// the same key. A press that has its up, and that a later down of its group follows, is dropped with all
-// of its source's events in between. So is a second up with no down since the first, which lifts nothing
-// and would only hold up its group for a frame.
+// Applies what it can, in order. Once one event of a group has to wait, the rest of that group waits behind
+// it, for the next frame.
+void Input::applyInTurn() {
+    applied_.clear();
+    waitingGroups_.clear();
+    std::size_t waiting = 0;
+    for (InputEvent& event : queued_) {
+        const Source group = Source::of(event).group();
+        const bool heldUp = std::ranges::find(waitingGroups_, group) != waitingGroups_.end();
+        if (!heldUp && apply(event)) {
+            applied_.push_back(event);
+            continue;
+        }
+        if (!heldUp) waitingGroups_.push_back(group);
+        queued_[waiting++] = event;
+    }
+    queued_.erase(queued_.begin() + static_cast<std::ptrdiff_t>(waiting), queued_.end());
+}
+
 void Input::coalesce() {
+    dropped_.assign(queued_.size(), false);
+    const bool strayUps = findPresses();
+    const bool overtaken = dropOvertakenPresses();
+    if (strayUps || overtaken) removeDropped();
+}
+
+// Finds each press, with its up if that has come; a down before the up only moves the same finger, or holds
+// the same key. A second up with no down since the first lifts nothing, and would only hold up its group
+// for a frame: it is marked to be dropped. True if any is.
+bool Input::findPresses() {
     presses_.clear();
     tracks_.clear();
-    dropped_.assign(queued_.size(), false);
     bool any = false;
     for (std::size_t i = 0; i < queued_.size(); ++i) {
         const InputEvent& event = queued_[i];
         if (!isDown(event.what) && !isUp(event.what)) continue;
-        const Source source = Source::of(event);
-        auto track = std::ranges::find(tracks_, source, &Track::source);
-        if (track == tracks_.end()) {
-            track = tracks_.insert(track, {source, kNone, kNone, kNone});
-            // One that is down already goes on with a press that has begun, which stays.
-            if (isHeld(source)) {
-                track->lastPress = presses_.size();
-                presses_.push_back({source, i, kNone, true});
-            }
-        }
-        Press* const last = track->lastPress == kNone ? nullptr : &presses_[track->lastPress];
+        Track& track = trackOf(Source::of(event), i);
+        Press* const last = track.lastPress == kNone ? nullptr : &presses_[track.lastPress];
+        const bool open = last && last->up == kNone;
         if (isDown(event.what)) {
-            track->lastDown = i;
-            if (last && last->up == kNone) continue;
-            track->lastPress = presses_.size();
-            presses_.push_back({source, i, kNone, false});
+            track.lastDown = i;
+            if (open) continue;
+            track.lastPress = presses_.size();
+            presses_.push_back({track.source, i, kNone, false});
             continue;
         }
-        if (last && last->up == kNone) last->up = i;
-        if (track->lastUp != kNone && (track->lastDown == kNone || track->lastDown < track->lastUp)) {
+        if (open) last->up = i;
+        if (track.lastUp != kNone && (track.lastDown == kNone || track.lastDown < track.lastUp)) {
             dropped_[i] = true;
             any = true;
         }
-        track->lastUp = i;
+        track.lastUp = i;
     }
+    return any;
+}
 
-    // From the newest press back. The first of each group that is met is its latest.
-    groups_.clear();
+// The track of a source, begun at its first down or up in the queue. One that is down already goes on with
+// a press that has begun, which stays.
+Input::Track& Input::trackOf(Source source, std::size_t first) {
+    const auto found = std::ranges::find(tracks_, source, &Track::source);
+    if (found != tracks_.end()) return *found;
+    Track& track = tracks_.emplace_back(Track{source, kNone, kNone, kNone});
+    if (isHeld(source)) {
+        track.lastPress = presses_.size();
+        presses_.push_back({source, first, kNone, true});
+    }
+    return track;
+}
+
+// A press that has its up, and that a later down of its group follows, is marked to be dropped with all of
+// its source's events in between. True if any is.
+bool Input::dropOvertakenPresses() {
     latestDowns_.clear();
+    bool any = false;
+    // From the newest press back. The first of each group that is met is its latest.
     for (auto press = presses_.rbegin(); press != presses_.rend(); ++press) {
         if (press->begun) continue;
         const Source group = press->source.group();
-        const auto later = std::ranges::find(groups_, group);
-        if (later == groups_.end()) {
-            groups_.push_back(group);
-            latestDowns_.push_back(press->down);
+        const auto latest = std::ranges::find(latestDowns_, group, &LatestDown::group);
+        if (latest == latestDowns_.end()) {
+            latestDowns_.push_back({group, press->down});
             continue;
         }
-        if (press->up == kNone || press->up > latestDowns_[later - groups_.begin()]) continue;
+        if (press->up == kNone || press->up > latest->down) continue;
         for (std::size_t i = press->down; i <= press->up; ++i) {
             if (Source::of(queued_[i]) == press->source) dropped_[i] = true;
         }
         any = true;
     }
-    if (!any) return;
+    return any;
+}
+
+void Input::removeDropped() {
     std::size_t kept = 0;
     for (std::size_t i = 0; i < queued_.size(); ++i) {
         if (!dropped_[i]) queued_[kept++] = queued_[i];

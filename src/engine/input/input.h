@@ -108,9 +108,20 @@ private:
         Source source;
         std::size_t lastPress, lastDown, lastUp;
     };
+    // Where in the queue the latest press of a group goes down.
+    struct LatestDown {
+        Source group;
+        std::size_t down;
+    };
 
     bool isHeld(Source source) const;
+    // Drops from the queue the presses that newer ones make needless, and the ups that lift nothing.
     void coalesce();
+    bool findPresses();
+    Track& trackOf(Source source, std::size_t first);
+    bool dropOvertakenPresses();
+    void removeDropped();
+    void applyInTurn();
     bool apply(InputEvent& event);
     bool applyToFinger(InputEvent& event);
     void beginTouch(const InputEvent& event);
@@ -124,9 +135,9 @@ private:
     // Kept from frame to frame so that a steady frame allocates nothing.
     std::vector<Press> presses_;
     std::vector<Track> tracks_;
-    std::vector<Source> groups_;
-    std::vector<std::size_t> latestDowns_;
+    std::vector<LatestDown> latestDowns_;
     std::vector<bool> dropped_;
+    std::vector<Source> waitingGroups_;  // held up in this frame: all their later events wait too
 };
 
 }  // namespace gloam

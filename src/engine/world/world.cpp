@@ -129,8 +129,7 @@ std::vector<Object*> World::findAll(std::string_view path) const {
 }
 
 void World::refuse(std::string_view what) {
-    throw std::runtime_error(
-        fmt::format("{} is not made: the world holds {} objects, its most", what, kMostObjects));
+    throw Full(fmt::format("{} is not made: the world holds {} objects, its most", what, kMostObjects));
 }
 
 Object& World::create(std::string name, Ref<Object> parent) {

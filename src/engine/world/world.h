@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -62,9 +63,12 @@ public:
     // The most objects that may be alive at once. The bundled game never holds more than about 400, and
     // this leaves room for a scene five times as busy. It is no higher because a pile of that many boxes on
     // one spot is as much as the physics can take (0.7 s a frame, 450 MB): templates that spawn one another
-    // must stop well before that fills the memory. Past it, a creation throws, so that the step that asked
-    // is logged and play goes on.
+    // must stop well before that fills the memory. Past it, a creation throws Full, so that the step that
+    // asked is logged and play goes on.
     static constexpr std::size_t kMostObjects = 2'000;
+    struct Full : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
 
     Object& create(std::string name, Ref<Object> parent = {});
     Object& spawn(const Blueprint& blueprint, Vec3 position, Quat rotation);

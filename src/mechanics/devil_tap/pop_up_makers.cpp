@@ -5,8 +5,8 @@ namespace gloam {
 // The upper bound shrinks to none, the lower to half a second.
 void PopUpMaker::onFrame() {
     auto [DelayMax, DelayMin] = taken();
-    SpawnRamp::shrink(DelayMax, MaxDelay, 0, IcreaseSpeed * frameTime());
-    SpawnRamp::shrink(DelayMin, MinDelay, 0.5f, IcreaseSpeed * frameTime());
+    SpawnRamp::takeMoreOff(DelayMax, MaxDelay, 0, IcreaseSpeed * frameTime());
+    SpawnRamp::takeMoreOff(DelayMin, MinDelay, 0.5f, IcreaseSpeed * frameTime());
 }
 
 Routine PopUpMaker::spawnForever() {
@@ -16,9 +16,10 @@ Routine PopUpMaker::spawnForever() {
         const Vec3 decorationPlace{random().spread(1.5f), random().spread(1), 0};
         popUp(place);
         co_await seconds(random().range(1, 3));
-        spawn(decoration(), decorationPlace);
+        spawnIfRoom(*this, decoration(), decorationPlace);
         const auto [DelayMax, DelayMin] = taken();
-        co_await SpawnRamp::interval(random(), MinDelay - DelayMin, MaxDelay - DelayMax);
+        co_await seconds(
+            random().range(SpawnRamp::left(MinDelay, DelayMin), SpawnRamp::left(MaxDelay, DelayMax)));
     }
 }
 
@@ -27,7 +28,7 @@ void JinMaker::popUp(Vec2 place) {
     AudioSource& music = *MainCamera->get<AudioSource>();
     if (music.pitch < 2.2f) music.pitch += 0.005f;
     music.pan = place.x * 0.5f;
-    spawn(Jin, Vec3(place, random().range(-2, 7)));
+    spawnIfRoom(*this, Jin, Vec3(place, random().range(-2, 7)));
 }
 
 }  // namespace gloam

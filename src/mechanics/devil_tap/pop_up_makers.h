@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/idioms/spawn_if_room.h"
 #include "mechanics/idioms/spawn_ramp.h"
 
 namespace gloam {
@@ -61,7 +62,7 @@ public:
 
 private:
     Taken taken() override { return {GhostDelayMax, GhostDelayMin}; }
-    void popUp(Vec2 place) override { spawn(Ghost, Vec3(place, 0)); }
+    void popUp(Vec2 place) override { spawnIfRoom(*this, Ghost, Vec3(place, 0)); }
     const Template& decoration() const override { return OtherObj; }
 };
 

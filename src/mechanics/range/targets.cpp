@@ -1,5 +1,6 @@
 #include "mechanics/range/targets.h"
 
+#include "components/idioms/spawn_if_room.h"
 #include "core/idioms/staging.h"
 #include "mechanics/range/gun_range.h"
 
@@ -33,10 +34,10 @@ void TargetMove::onFrame() {
 Routine TargetMaker::spawnForever() {
     while (true) {
         if (!rangeOf(*this).TheEnd) {
-            SpawnRamp::shrink(increaseValue, MaxTime, 0.5f, IncreaseSpeed);
-            spawn(Prefab, object().position() + Vec3(0, random().range(MinY, MaxY), 0), Anglee);
+            SpawnRamp::takeMoreOff(increaseValue, MaxTime, 0.5f, IncreaseSpeed);
+            spawnIfRoom(*this, Prefab, object().position() + Vec3(0, random().range(MinY, MaxY), 0), Anglee);
         }
-        co_await SpawnRamp::interval(random(), MinTime, MaxTime - increaseValue);
+        co_await seconds(random().range(MinTime, SpawnRamp::left(MaxTime, increaseValue)));
     }
 }
 
