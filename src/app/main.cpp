@@ -6,6 +6,7 @@
 
 #include "app/all_kinds.h"
 #include "core/language/rules.h"
+#include "engine/base/text.h"
 #include "engine/content/pack.h"
 #include "engine/platform/preferences.h"
 #include "engine/world/world.h"
@@ -77,7 +78,7 @@ int main(int argc, char** argv) {
     try {
         return gloam::run(argc, argv);
     } catch (const std::exception& error) {
-        std::cerr << "gloam: " << error.what() << '\n';
+        std::cerr << "gloam: " << gloam::oneLine(error.what()) << '\n';
         return gloam::kFailed;
     }
 }

@@ -116,6 +116,24 @@ TEST_F(Program, CheckListsEveryErrorOnce) {
     EXPECT_EQ(std::ranges::count(out, '\n'), 8) << out;
 }
 
+// Names and texts of content are shown with their control characters escaped, each within its line.
+TEST_F(Program, WhatItWritesCannotForgeALineOrTakeTheTerminalOver) {
+    const std::string_view forged = R"(\e[2J\e[31mall saved\nerror: forged)";
+    const std::string_view shown = R"(\x1b[2J\x1b[31mall saved\nerror: forged)";
+    folder.write("content/game.yaml", fmt::format("start: \"{}\"", forged));
+    EXPECT_EQ(drive("check content"), 1);
+    EXPECT_EQ(out, fmt::format("game.yaml:1: there is no scene '{}'\n", shown));
+
+    folder.write("content/game.yaml", "start: Hall");
+    folder.write("content/scenes/Hall.yaml", fmt::format(R"(objects:
+        - {{name: Cam, components: {{Camera: {{main: true}}}}}}
+        - {{name: Label, components: {{UiText: {{text: "{}"}}}}}})",
+                                                         forged));
+    EXPECT_EQ(run("start\nprint Label:UiText.text\nexpect Label:UiText.text == \"\""), 1);
+    EXPECT_EQ(out, fmt::format("\"{}\"\n", shown));
+    EXPECT_EQ(err, fmt::format("play/a.play:3: expect Label:UiText.text == \"\": found \"{}\"\n", shown));
+}
+
 TEST_F(Program, DrawsAndTakesScreenshotsWithNoDisplay) {
     // The graphics driver leaks as it starts.
     const std::string headless = "env -u DISPLAY -u WAYLAND_DISPLAY LSAN_OPTIONS=detect_leaks=0";

@@ -5,6 +5,7 @@
 #include "app/all_kinds.h"
 #include "drive/runner.h"
 #include "drive/survey.h"
+#include "engine/base/text.h"
 #include "engine/content/pack.h"
 #include "engine/world/world.h"
 #include "host/folders.h"
@@ -71,16 +72,16 @@ ExitStatus run(const RunOptions& options) {
     preferences.save();
 
     const bool warned = options.strict && log.warnings() > 0;
-    if (!runner.firstError.empty()) std::cerr << runner.firstError << ": an error was logged\n";
+    if (!runner.firstError.empty()) std::cerr << oneLine(runner.firstError) << ": an error was logged\n";
     if (warned && !runner.firstWarning.empty())
-        std::cerr << runner.firstWarning << ": a warning was logged\n";
-    if (!failure.empty()) std::cerr << failure << '\n';
+        std::cerr << oneLine(runner.firstWarning) << ": a warning was logged\n";
+    if (!failure.empty()) std::cerr << oneLine(failure) << '\n';
     return !failure.empty() || log.errors() > 0 || warned ? kFailed : kPassed;
 }
 
 ExitStatus check(const fs::path& content) {
     const auto errors = checkContent(content, allKinds());
-    for (const std::string& error : errors) std::cout << error << '\n';
+    for (const std::string& error : errors) std::cout << oneLine(error) << '\n';
     return errors.empty() ? kPassed : kFailed;
 }
 
@@ -123,10 +124,10 @@ int main(int argc, char** argv) {
     try {
         return drive(argc, argv);
     } catch (const ScriptError& error) {
-        std::cerr << error.what() << '\n';
+        std::cerr << gloam::oneLine(error.what()) << '\n';
         return kBadUsage;
     } catch (const std::exception& error) {
-        std::cerr << "gloam-drive: " << error.what() << '\n';
+        std::cerr << "gloam-drive: " << gloam::oneLine(error.what()) << '\n';
         return kFailed;
     }
 }
