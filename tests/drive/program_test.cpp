@@ -88,6 +88,15 @@ TEST_F(Program, ASecondCopyOnTheSameDataFolderSavesNothingAndSaysSo) {
     EXPECT_THAT(err, HasSubstr("saves is in use by another copy of the game; this one will save nothing"));
     EXPECT_EQ(run("", "--data saves --strict"), 1);
     EXPECT_EQ(Preferences(quiet, folder.path() / "saves").text("lang"), "eng");
+
+    // Nor does it write a screenshot there.
+    folder.write("content/scenes/Shots.yaml", R"(objects:
+        - {name: Cam, components: {Camera: {main: true}, shot: {resWidth: 60, resHeight: 40}}})");
+    const std::string headless = "env -u DISPLAY -u WAYLAND_DISPLAY LSAN_OPTIONS=detect_leaks=0";
+    EXPECT_EQ(run("scene Shots\ncall Cam:shot.TakeHiResShot\nframes 2", "--data saves", headless), 0) << err;
+    EXPECT_THAT(err,
+                HasSubstr("this copy of the game does not hold its data folder, so it writes no screenshot"));
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "saves/screenshots"));
 }
 
 TEST_F(Program, CheckListsEveryErrorOnce) {

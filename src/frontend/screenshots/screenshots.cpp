@@ -9,9 +9,14 @@ namespace {
 
 using Channels = Photographer::Channels;
 
-// A failure is logged.
+// A failure is logged. A copy of the game that does not hold the data folder writes nothing in it, as it
+// said when it started.
 bool writePng(const Component& owner, const DrawList& picture, Channels channels,
               const std::filesystem::path& file) {
+    if (!owner.preferences().writes()) {
+        owner.warn("this copy of the game does not hold its data folder, so it writes no screenshot");
+        return false;
+    }
     const Platform& platform = owner.world().platform();
     const auto png = platform.photographer.png(picture, channels);
     if (png && platform.system.writeFile(file, *png)) return true;
