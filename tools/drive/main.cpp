@@ -31,14 +31,15 @@ class LazyRenderer final : public Photographer {
 public:
     explicit LazyRenderer(Log& log) : log_(log) {}
 
-    OffscreenRenderer& started() { return renderer_ ? *renderer_ : renderer_.emplace(log_); }
+    OffscreenRenderer& started() const { return renderer_ ? *renderer_ : renderer_.emplace(log_); }
     std::optional<std::string> png(const DrawList& list, Channels channels) override {
         return started().png(list, channels);
     }
+    PixelSize largest() const override { return started().largest(); }
 
 private:
     Log& log_;
-    std::optional<OffscreenRenderer> renderer_;
+    mutable std::optional<OffscreenRenderer> renderer_;  // even a question about it starts it
 };
 
 fs::path defaultContent() {

@@ -160,6 +160,11 @@ std::string_view wholeCharacters(std::string_view text, std::size_t bytes) {
     return text.substr(0, bytes);
 }
 
+std::string abridged(std::string_view text, std::size_t bytes) {
+    const std::string_view kept = wholeCharacters(text, bytes);
+    return kept.size() < text.size() ? std::string(kept) + "..." : std::string(text);
+}
+
 int unitCount(std::string_view text) {
     int count = 0;
     for (const unsigned char byte : text) {

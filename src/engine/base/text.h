@@ -22,6 +22,10 @@ std::string_view wholeCharacters(std::string_view text, std::size_t bytes);
 // embeddings, overrides and isolates, and each byte that is not part of a UTF-8 character.
 std::string oneLine(std::string_view text);
 
+// Enough of a text that a message quotes to recognise it by: at most that many bytes, cut where a character
+// begins and marked "..." where it is cut.
+std::string abridged(std::string_view text, std::size_t bytes = 200);
+
 std::string replaceAll(std::string text, std::string_view from, std::string_view to);
 std::string_view trimmed(std::string_view text);
 

@@ -2,11 +2,17 @@
 
 #include "engine/base/files.h"
 #include "engine/content/assets.h"
+#include "engine/platform/screen.h"
 
 namespace gloam {
 
 std::optional<std::string> RecordingPlatform::png(const DrawList& list, Channels channels) {
     return photographer ? photographer->png(list, channels) : std::nullopt;
+}
+
+// Without a photographer nothing is drawn, whatever its size.
+PixelSize RecordingPlatform::largest() const {
+    return photographer ? photographer->largest() : PixelSize(Screen::kLargestSide);
 }
 
 void RecordingPlatform::play(Voice voice, const SoundFile& sound, float, const Settings& settings) {

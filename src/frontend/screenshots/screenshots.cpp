@@ -26,6 +26,15 @@ bool writePng(const Component& owner, const DrawList& picture, Channels channels
 
 }  // namespace
 
+// In the shape asked for, as large as it may be.
+PixelSize CameraCapture::shotSize() const {
+    const Vec2 asked = glm::max(Vec2(resWidth, resHeight), Vec2(1));
+    const Vec2 largest(world().platform().photographer.largest());
+    const double scale = std::min({1.0, largest.x / double(asked.x), largest.y / double(asked.y),
+                                   std::sqrt(kMostPixels / (double(asked.x) * asked.y))});
+    return glm::max(PixelSize(glm::floor(asked * static_cast<float>(scale))), 1);
+}
+
 Routine ShareScreenshot::TakeAndShareShot() {
     co_await endOfFrame();
     System& system = world().platform().system;
@@ -40,7 +49,9 @@ Routine ShareScreenshot::TakeAndShareShot() {
 
 std::optional<std::filesystem::path> CameraCapture::capture(std::string_view subfolder, Channels channels) {
     if (!std::exchange(takeHiResShot, false)) return std::nullopt;
-    const DrawList picture = world().scenery().photograph(*get<Camera>(), {resWidth, resHeight});
+    PacedGate& shots = world().statics<CameraCapture>().shots;
+    if (!shots.admits(clock().realNow(), false, object().name(), log())) return std::nullopt;
+    const DrawList picture = world().scenery().photograph(*get<Camera>(), shotSize());
     const std::filesystem::path file = world().platform().system.dataFolder() / subfolder /
                                        fmt::format("screen_{}x{}_{:%Y-%m-%d_%H-%M-%S}.png", picture.size.x,
                                                    picture.size.y, fmt::localtime(std::time(nullptr)));
