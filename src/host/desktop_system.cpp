@@ -4,8 +4,8 @@
 
 #include <chrono>
 
-#include "engine/base/files.h"
 #include "engine/platform/addresses.h"
+#include "engine/platform/folder_writes.h"
 
 namespace gloam {
 namespace {
@@ -16,9 +16,11 @@ double steadySeconds() {
 
 }  // namespace
 
+// Within the data folder, or else the cache folder, which --data places within it.
 bool DesktopSystem::writeFile(const std::filesystem::path& file, std::string_view bytes) {
-    const std::error_code failure = replaceFile(file, bytes);
-    if (failure) log_.warning(fmt::format("cannot write {}: {}", file.string(), failure.message()));
+    const auto& root = isBelow(folders_.data, file) ? folders_.data : folders_.cache;
+    const auto failure = writeBelow(root, file, bytes);
+    if (failure) log_.warning(fmt::format("cannot write {}: {}", file.string(), *failure));
     return !failure;
 }
 

@@ -54,5 +54,30 @@ TEST_F(HandOff, AFloodOfAddressesOrPicturesStartsOneOpenerForEach) {
                                                (folder.path() / "1.png").string() + "' so soon")));
 }
 
+// A folder within the data folder that is a link could lead anywhere. The data folder itself is the
+// player's to place.
+TEST_F(HandOff, NothingIsWrittenThroughALinkWithinTheDataFolder) {
+    const fs::path elsewhere = folder.path() / "elsewhere";
+    fs::create_directories(elsewhere);
+    fs::create_directories(folder.path() / "data");
+    fs::create_directory_symlink(folder.path() / "data", folder.path() / "linked");
+    for (const char* link : {"data/screenshots", "data/cache"})
+        fs::create_directory_symlink(elsewhere, folder.path() / link);
+
+    DesktopSystem writer(log, UserFolders::within(folder.path() / "linked"), toast);
+    const fs::path data = folder.path() / "linked";
+    EXPECT_TRUE(writer.writeFile(data / "screen.png", "png"));
+    EXPECT_TRUE(writer.writeFile(data / "new/screen.png", "png"));
+    EXPECT_FALSE(writer.writeFile(data / "screenshots/screen.png", "png"));
+    EXPECT_FALSE(writer.writeFile(writer.cacheFolder() / "shared img.png", "png"));
+    EXPECT_TRUE(fs::is_empty(elsewhere));
+    EXPECT_EQ(readFile(folder.path() / "data/new/screen.png"), "png");
+    EXPECT_THAT(warnings, testing::ElementsAre(
+                              "cannot write " + (data / "screenshots/screen.png").string() + ": " +
+                                  (data / "screenshots").string() + " is a link to " + elsewhere.string() +
+                                  ", and only real folders within " + data.string() + " are written in",
+                              HasSubstr((data / "cache").string() + " is a link to " + elsewhere.string())));
+}
+
 }  // namespace
 }  // namespace gloam

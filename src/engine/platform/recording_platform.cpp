@@ -1,7 +1,7 @@
 #include "engine/platform/recording_platform.h"
 
-#include "engine/base/files.h"
 #include "engine/content/assets.h"
+#include "engine/platform/folder_writes.h"
 #include "engine/platform/screen.h"
 
 namespace gloam {
@@ -20,7 +20,7 @@ void RecordingPlatform::play(Voice voice, const SoundFile& sound, float, const S
 }
 
 bool RecordingPlatform::writeFile(const std::filesystem::path& file, std::string_view bytes) {
-    if (writesFail || (!folder.empty() && replaceFile(file, bytes))) return false;
+    if (writesFail || (!folder.empty() && writeBelow(folder, file, bytes))) return false;
     if (keepsRecords) files[file] = bytes;
     return true;
 }
