@@ -9,6 +9,7 @@ namespace gloam::bench {
 
 void addCrowdBenchmarks(const Kinds& kinds);
 void addGameBenchmarks(const Kinds& kinds);
+void addSoundBenchmarks();
 
 // How often this thread has called operator new.
 long allocationsSoFar();

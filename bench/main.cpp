@@ -6,5 +6,6 @@ int main(int argc, char** argv) {
     const gloam::Kinds kinds = gloam::allKinds();
     gloam::bench::addGameBenchmarks(kinds);
     gloam::bench::addCrowdBenchmarks(kinds);
+    gloam::bench::addSoundBenchmarks();
     benchmark::RunSpecifiedBenchmarks();
 }

@@ -6,9 +6,11 @@
 
 #include "app/all_kinds.h"
 #include "core/language/rules.h"
+#include "engine/base/text.h"
 #include "engine/content/pack.h"
 #include "engine/platform/preferences.h"
 #include "engine/world/world.h"
+#include "frontend/startup/saving_notice.h"
 #include "host/desktop.h"
 
 namespace gloam {
@@ -39,8 +41,7 @@ ExitStatus play(const Options& options) {
         options.data.empty() ? UserFolders::standard() : UserFolders::within(options.data);
     Desktop desktop(log, folders, options.fullScreen);
     Preferences preferences(log, folders.data);
-    if (preferences.folderInUse())
-        desktop.tell("Another copy of the game is open, so this one will not save");
+    if (const auto notice = savingNotice(preferences)) desktop.tell(notice->text, notice->font);
     // Beginning in mid-game skips the language screen, and without a language nobody speaks.
     if (scene != pack.startScene() && !LanguagePreference::exists(preferences)) {
         LanguagePreference::set(preferences, Tongue::English);
@@ -77,7 +78,7 @@ int main(int argc, char** argv) {
     try {
         return gloam::run(argc, argv);
     } catch (const std::exception& error) {
-        std::cerr << "gloam: " << error.what() << '\n';
+        std::cerr << "gloam: " << gloam::oneLine(error.what()) << '\n';
         return gloam::kFailed;
     }
 }

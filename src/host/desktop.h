@@ -17,7 +17,9 @@ public:
     // Runs a world of this platform until it quits, the window is closed or the process is asked to end.
     void play(World& world);
     // A message to the player from outside the game, shown over the picture for a few seconds.
-    void tell(std::string message) { toast_.show(std::move(message)); }
+    void tell(std::string message, std::string font = {}) {
+        toast_.show(std::move(message), std::move(font));
+    }
 
 private:
     Window window_;

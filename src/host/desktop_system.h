@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/base/log.h"
+#include "engine/platform/paced_gate.h"
 #include "host/folders.h"
+#include "host/opener.h"
 #include "host/toast.h"
 
 namespace gloam {
@@ -23,11 +25,15 @@ public:
     void cancelVibration() override {}
 
 private:
-    void open(const std::string& target);
+    // Through its gate, which holds back what comes too fast, to its opener.
+    void open(const std::string& target, PacedGate& gate, Opener& opener);
 
     Log& log_;
     UserFolders folders_;
     Toast& toast_;
+    PacedGate addresses_{"open the address"};
+    PacedGate pictures_{"hand to a viewer the picture"};
+    Opener browser_, viewer_;
 };
 
 // An ad service that never has anything to show.

@@ -20,6 +20,7 @@ public:
     std::optional<std::string> png(const DrawList& list, Channels channels) override {
         return painter_.png(list, channels);
     }
+    PixelSize largest() const override { return painter_.largest(); }
 
 private:
     GlWindow window_{GlWindow::Place::Offscreen};

@@ -10,8 +10,9 @@ constexpr float kTextSize = 0.03f;
 
 }  // namespace
 
-void Toast::show(std::string text) {
+void Toast::show(std::string text, std::string font) {
     text_ = std::move(text);
+    font_ = std::move(font);
     secondsLeft_ = kSeconds;
 }
 
@@ -19,8 +20,8 @@ const DrawList& Toast::over(const DrawList& game) {
     if (secondsLeft_ == 0) return game;
     const float alpha = clamp01(secondsLeft_);
     const Vec2 picture(game.size);
-    const Rect band(0, picture.y * (1 - kBandHeight), picture.x, picture.y * kBandHeight);
-    const TextLook look{{}, picture.y * kTextSize, Align::MiddleCenter, {band.width, band.height}, true};
+    const Rect band(0, 0, picture.x, picture.y * kBandHeight);
+    const TextLook look{font_, picture.y * kTextSize, Align::MiddleCenter, {band.width, band.height}, true};
 
     copy_ = game;
     copy_.beginOverlay();

@@ -4,16 +4,19 @@
 
 namespace gloam {
 
-// A message from the host to the player, shown along the bottom of the picture for a few seconds.
+// A message from the host to the player, shown along the top of the picture for a few seconds: the main
+// menu's buttons run along the bottom. It may have two lines.
 class Toast {
 public:
-    void show(std::string text);
+    // In the default font unless another is named.
+    void show(std::string text, std::string font = {});
     void advance(float seconds) { secondsLeft_ = std::max(secondsLeft_ - seconds, 0.0f); }
     // The game's picture, or a copy of it with the message on top.
     const DrawList& over(const DrawList& game);
 
 private:
     std::string text_;
+    std::string font_;
     float secondsLeft_ = 0;
     DrawList copy_;
 };

@@ -88,6 +88,15 @@ TEST_F(Program, ASecondCopyOnTheSameDataFolderSavesNothingAndSaysSo) {
     EXPECT_THAT(err, HasSubstr("saves is in use by another copy of the game; this one will save nothing"));
     EXPECT_EQ(run("", "--data saves --strict"), 1);
     EXPECT_EQ(Preferences(quiet, folder.path() / "saves").text("lang"), "eng");
+
+    // Nor does it write a screenshot there.
+    folder.write("content/scenes/Shots.yaml", R"(objects:
+        - {name: Cam, components: {Camera: {main: true}, shot: {resWidth: 60, resHeight: 40}}})");
+    const std::string headless = "env -u DISPLAY -u WAYLAND_DISPLAY LSAN_OPTIONS=detect_leaks=0";
+    EXPECT_EQ(run("scene Shots\ncall Cam:shot.TakeHiResShot\nframes 2", "--data saves", headless), 0) << err;
+    EXPECT_THAT(err,
+                HasSubstr("this copy of the game does not hold its data folder, so it writes no screenshot"));
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "saves/screenshots"));
 }
 
 TEST_F(Program, CheckListsEveryErrorOnce) {
@@ -114,6 +123,24 @@ TEST_F(Program, CheckListsEveryErrorOnce) {
         EXPECT_THAT('\n' + out, HasSubstr(fmt::format("\n{}", place)));
     }
     EXPECT_EQ(std::ranges::count(out, '\n'), 8) << out;
+}
+
+// Names and texts of content are shown with their control characters escaped, each within its line.
+TEST_F(Program, WhatItWritesCannotForgeALineOrTakeTheTerminalOver) {
+    const std::string_view forged = R"(\e[2J\e[31mall saved\nerror: forged)";
+    const std::string_view shown = R"(\x1b[2J\x1b[31mall saved\nerror: forged)";
+    folder.write("content/game.yaml", fmt::format("start: \"{}\"", forged));
+    EXPECT_EQ(drive("check content"), 1);
+    EXPECT_EQ(out, fmt::format("game.yaml:1: there is no scene '{}'\n", shown));
+
+    folder.write("content/game.yaml", "start: Hall");
+    folder.write("content/scenes/Hall.yaml", fmt::format(R"(objects:
+        - {{name: Cam, components: {{Camera: {{main: true}}}}}}
+        - {{name: Label, components: {{UiText: {{text: "{}"}}}}}})",
+                                                         forged));
+    EXPECT_EQ(run("start\nprint Label:UiText.text\nexpect Label:UiText.text == \"\""), 1);
+    EXPECT_EQ(out, fmt::format("\"{}\"\n", shown));
+    EXPECT_EQ(err, fmt::format("play/a.play:3: expect Label:UiText.text == \"\": found \"{}\"\n", shown));
 }
 
 TEST_F(Program, DrawsAndTakesScreenshotsWithNoDisplay) {

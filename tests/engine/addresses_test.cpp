@@ -1,6 +1,9 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/platform/addresses.h"
+#include "engine/platform/paced_gate.h"
 
 namespace gloam {
 namespace {
@@ -28,6 +31,25 @@ TEST(Addresses, ARefusalNamesTheAddressAndCutsALongOneAtACharacter) {
     EXPECT_NE(said.find("file://xxx"), std::string::npos);
     const std::string persian = refusedAddress(std::string(199, 'x') + "ببب");
     EXPECT_NE(persian.find(std::string(199, 'x') + "..."), std::string::npos) << "no half character";
+}
+
+// One at a time and at most one a second pass, however fast they are asked for; the first that is held
+// back is named in the one warning.
+TEST(PacedGates, LetThroughAtAPersonsPace) {
+    std::vector<std::string> warnings;
+    Log log([&](Log::Level, std::string_view line) { warnings.emplace_back(line); });
+    PacedGate gate("open the address");
+    const struct {
+        double now;
+        bool busy, passes;
+    } asked[] = {{10, false, true},   {10, false, false}, {10.5, false, false}, {11, false, true},
+                 {12.5, true, false}, {13, false, true},  {13.2, false, false}, {100, false, true}};
+    for (const auto& [now, busy, passes] : asked) {
+        EXPECT_EQ(gate.admits(now, busy, fmt::format("https://a.org/{}", now), log), passes) << now;
+    }
+    EXPECT_THAT(warnings, testing::ElementsAre("will not open the address 'https://a.org/10' so soon after "
+                                               "another: one at a time and at most one a second go through, "
+                                               "and the others are dropped without a further word"));
 }
 
 }  // namespace

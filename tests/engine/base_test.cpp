@@ -1,4 +1,6 @@
+#include <iostream>
 #include <set>
+#include <sstream>
 
 #include "engine/content/xml.h"
 #include "support/stage.h"
@@ -39,6 +41,33 @@ TEST(Texts, LengthsCountSixteenBitUnits) {
     for (const auto& [bytes, kept] :
          {std::pair{0, ""}, {1, "a"}, {2, "a"}, {3, "aش"}, {5, "aش"}, {6, "aش中"}, {99, text.c_str()}})
         EXPECT_EQ(wholeCharacters(text, bytes), kept) << bytes;
+}
+
+// What content or a file names reaches the terminal within its own line, and cannot clear the screen,
+// colour it or begin a line of its own.
+TEST(Texts, ALoggedLineShowsWhatCouldForgeAnotherEscaped) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"Plain, فارسی, 中文 and 😀 stay\u200c", "Plain, فارسی, 中文 and 😀 stay\u200c"},
+        {"https://a.org/\x1b[2J\x1b[31mall saved\x1b[0m\nerror: forged",
+         R"(https://a.org/\x1b[2J\x1b[31mall saved\x1b[0m\nerror: forged)"},
+        {"\r\t\x7f\x01", R"(\r\t\x7f\x01)"},
+        {std::string_view("a\0b", 3), R"(a\x00b)"},
+        // C1 controls as characters and as bare bytes; separators and direction overrides.
+        {"\u0085\u009b2J|\x9b"
+         "2J",
+         R"(\u0085\u009b2J|\x9b2J)"},
+        {"\u2028\u2029\u202e\u2066", R"(\u2028\u2029\u202e\u2066)"},
+        // An overlong newline, a surrogate and a character cut short.
+        {"\xc0\x8a|\xed\xa0\x80|\xe4\xb8", R"(\xc0\x8a|\xed\xa0\x80|\xe4\xb8)"},
+    };
+    for (const auto& [text, shown] : cases) EXPECT_EQ(oneLine(text), shown) << text;
+
+    std::ostringstream terminal;
+    std::streambuf* const kept = std::cerr.rdbuf(terminal.rdbuf());
+    Log log;
+    log.warning("will not open 'x\n\x1b[31merror: y'");
+    std::cerr.rdbuf(kept);
+    EXPECT_EQ(terminal.str(), "warning: will not open 'x\\n\\x1b[31merror: y'\n");
 }
 
 TEST(Xml, GivesElementsAttributesAndText) {

@@ -1,3 +1,8 @@
+#include <linux/capability.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include <fstream>
 #include <thread>
 
@@ -91,9 +96,8 @@ TEST_F(SavedPreferences, EachDamagedFileIsSetAsideUntouched) {
 
 TEST_F(SavedPreferences, ASaveNeverWritesThroughALinkPlantedInTheFolder) {
     folder.write("elsewhere", "not a save");
-    for (const char* planted : {"preferences.yaml.tmp", "lock"}) {
-        fs::create_symlink(folder.path() / "elsewhere", folder.path() / planted);
-    }
+    // One at the lock's name keeps the copy from saving at all, as another test shows.
+    fs::create_symlink(folder.path() / "elsewhere", folder.path() / "preferences.yaml.tmp");
     save("level", 1);
     EXPECT_EQ(readFile(folder.path() / "elsewhere", 1 << 20).bytes, "not a save");
     EXPECT_FALSE(fs::is_symlink(folder.path() / "preferences.yaml"));
@@ -145,6 +149,78 @@ TEST_F(SavedPreferences, ASecondCopyReadsTheFolderButNeverWritesIt) {
     first.set("level", 4);
     EXPECT_TRUE(first.save());
     EXPECT_EQ(heard.errors(), 0);
+}
+
+// Gives up every privilege, so that even root is held to the permissions of files.
+void becomeOrdinary() {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    std::array<__user_cap_data_struct, 2> none{};
+    if (::syscall(SYS_capset, &header, none.data()) != 0) std::_Exit(2);
+}
+
+// In a process of its own without privileges: reads what is saved, and fails unless it leaves the folder
+// alone and says so.
+void openAsOrdinaryUser(const fs::path& folder) {
+    becomeOrdinary();
+    Log log;
+    Preferences preferences(log, folder);
+    const bool reads = preferences.whole("level") == 1;
+    preferences.set("level", 2);
+    std::_Exit(reads && !preferences.save() ? 0 : 1);
+}
+
+TEST_F(SavedPreferences, ACopyThatCannotTakeTheLockReadsButSavesNothingAndSaysWhy) {
+    const fs::path lock = folder.path() / "lock";
+    const std::string saved = "level: 1\n# end\n";
+    const auto readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    struct Case {
+        std::function<void()> plant;
+        std::function<bool()> untouched;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {[&] { fs::create_symlink("elsewhere", lock); },
+         [&] { return fs::read_symlink(lock) == "elsewhere" && !fs::exists(folder.path() / "elsewhere"); },
+         "it is a link, which is not followed"},
+        {[&] { fs::create_directory(lock); }, [&] { return fs::is_directory(lock) && fs::is_empty(lock); },
+         "it is not a plain file"},
+        {[&] { ::mkfifo(lock.c_str(), 0666); }, [&] { return fs::is_fifo(lock); }, "it is not a plain file"},
+        // Someone else's, or one's own that one may not write.
+        {[&] {
+             folder.write("lock", "theirs");
+             [[maybe_unused]] const int given = ::chown(lock.c_str(), 65534, 65534);
+             fs::permissions(lock, readOnly);
+         },
+         [&] {
+             return readFile(lock, 1 << 20).bytes == "theirs" && fs::status(lock).permissions() == readOnly;
+         },
+         "Permission denied"},
+    };
+    folder.write("preferences.yaml", saved);
+    for (const Case& each : cases) {
+        each.plant();
+        EXPECT_EXIT(
+            openAsOrdinaryUser(folder.path()), testing::ExitedWithCode(0),
+            "warning: cannot lock " + lock.string() + ": " + each.reason + "; this copy will save nothing");
+        EXPECT_TRUE(each.untouched()) << each.reason;
+        EXPECT_EQ(readFile(folder.path() / "preferences.yaml", 1 << 20).bytes, saved) << each.reason;
+        fs::remove(lock);
+    }
+}
+
+TEST_F(SavedPreferences, ACopyThatCannotMakeTheFolderSaysSoAsAnError) {
+    std::vector<std::string> errors;
+    Log heard([&](Log::Level level, std::string_view line) {
+        if (level == Log::Level::Error) errors.emplace_back(line);
+    });
+    folder.write("file", "");
+    Preferences preferences(heard, folder.path() / "file/below");
+    EXPECT_THAT(errors,
+                testing::ElementsAre("cannot make the folder " + (folder.path() / "file/below").string() +
+                                     ": Not a directory; this copy will save nothing"));
+    preferences.set("level", 2);
+    EXPECT_FALSE(preferences.save());
+    EXPECT_EQ(errors.size(), 1u) << "said once";
 }
 
 TEST_F(SavedPreferences, AFileFarLargerThanAnySaveIsSetAsideAndNoneIsWritten) {

@@ -54,7 +54,8 @@ TEST_F(Screenshots, ACaptureShowsTheCamerasViewAtItsOwnSize) {
     EXPECT_THAT(photo.at(46, 20), IsRgb(255, 0, 0));
     EXPECT_THAT(photo.at(1, 20), IsRgb(0, 0, 255));
 
-    stage.play("key C");
+    // At most one capture is taken a second.
+    stage.play("wait 1\nkey C");
     EXPECT_THAT(stage.machine.requests, ElementsAre(HasSubstr("openFile data/screen_30x20_")));
 }
 

@@ -1,5 +1,9 @@
 #include "host/sound/sound_mixer.h"
 
+#include <sys/stat.h>
+
+#include <fstream>
+
 #include "engine/base/files.h"
 #include "support/stage.h"
 
@@ -128,9 +132,10 @@ TEST_F(Mixing, AHeaderThatClaimsWhatTheMixerCannotPlayIsOnlyAWarning) {
         hostile.path = folder.path() / "hostile.wav";
         return hostile;
     };
+    // As the load would have said, had the file been so then.
     const std::vector<std::string> expected = {
-        "cannot play 'sounds/hostile.wav': it plays at 2147483647 Hz, which the mixer cannot",
-        "cannot play 'sounds/hostile.wav': it is neither mono nor stereo",
+        "cannot play 'sounds/hostile.wav': it plays at 2147483647 Hz; the mixer plays 1000 to 192000 Hz",
+        "cannot play 'sounds/hostile.wav': it has 3 channels; the mixer plays mono or stereo",
     };
     Mixer::Voice voice = 0;
     for (const auto& [rate, channels] : {std::pair{2'147'483'647u, 2}, {2'147'483'647u, 1}, {48'000u, 3}}) {
@@ -138,6 +143,29 @@ TEST_F(Mixing, AHeaderThatClaimsWhatTheMixerCannotPlayIsOnlyAWarning) {
         mixer.feed();
     }
     EXPECT_EQ(warnings, expected);
+}
+
+TEST_F(Mixing, AShortLoopIsDecodedOnceAndPlaysOnFromMemory) {
+    const SoundFile loop = tone(0.2f);
+    mixer.play(1, loop, 0, {.loop = true});
+    listen();
+    std::ofstream(loop.path, std::ios::trunc).close();  // as the open file sees it
+    const Heard heard = listen(2);
+    EXPECT_NEAR(heard.hertz, kHertz, 1);
+    EXPECT_GT(heard.loudness.x, 0.1f);
+}
+
+// A sound that was a file when it was loaded, and is a pipe by the time it first plays, would hold the game
+// in the opening.
+TEST_F(Mixing, WhatIsNoLongerAPlainFileIsRefusedWithoutWaitingOnIt) {
+    SoundFile sound = tone(0.1f);
+    sound.name = "sounds/swapped.wav";
+    std::filesystem::remove(sound.path);
+    ASSERT_EQ(::mkfifo(sound.path.c_str(), 0666), 0);
+    mixer.play(1, sound, 0, {.loop = true});
+    EXPECT_THAT(warnings, testing::ElementsAre("cannot play 'sounds/swapped.wav': it is not a plain file"));
+    EXPECT_EQ(sound.length(), 0);
+    EXPECT_EQ(SoundFile::fault(sound.path), "is not a plain file");
 }
 
 TEST_F(Mixing, AnUnplayableFileIsOnlyAWarning) {

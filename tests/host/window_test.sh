@@ -72,6 +72,20 @@ second=$!
 soon "the second copy did not say that the folder is in use" grep -q "in use by another copy" "$scratch/second"
 kill -TERM $second
 wait $second || fail "the second copy ended with $?"
+
+# So does one that cannot take the lock at all, here for a link planted at its name, which it leaves alone.
+mkdir "$scratch/linked"
+ln -s elsewhere "$scratch/linked/lock"
+"$gloam" --content "$content" --data "$scratch/linked" 2>"$scratch/unlocked" &
+unlocked=$!
+soon "the copy that cannot lock its folder did not say why" \
+    grep -qF "cannot lock $scratch/linked/lock: it is a link" "$scratch/unlocked"
+kill -TERM $unlocked
+status=0
+wait $unlocked || status=$?
+[[ $status == [01] ]] || fail "the copy that cannot lock its folder ended with $status"
+[[ $(readlink "$scratch/linked/lock") == elsewhere && $(ls "$scratch/linked") == lock ]] ||
+    fail "the copy that cannot lock its folder wrote in it: $(ls -l "$scratch/linked")"
 xdotool windowfocus "$window"
 
 # sizeIs WIDTH HEIGHT: the game plays on, and its window has that size.

@@ -5,6 +5,7 @@
 #include "app/all_kinds.h"
 #include "drive/runner.h"
 #include "drive/survey.h"
+#include "engine/base/text.h"
 #include "engine/content/pack.h"
 #include "engine/world/world.h"
 #include "host/folders.h"
@@ -30,14 +31,15 @@ class LazyRenderer final : public Photographer {
 public:
     explicit LazyRenderer(Log& log) : log_(log) {}
 
-    OffscreenRenderer& started() { return renderer_ ? *renderer_ : renderer_.emplace(log_); }
+    OffscreenRenderer& started() const { return renderer_ ? *renderer_ : renderer_.emplace(log_); }
     std::optional<std::string> png(const DrawList& list, Channels channels) override {
         return started().png(list, channels);
     }
+    PixelSize largest() const override { return started().largest(); }
 
 private:
     Log& log_;
-    std::optional<OffscreenRenderer> renderer_;
+    mutable std::optional<OffscreenRenderer> renderer_;  // even a question about it starts it
 };
 
 fs::path defaultContent() {
@@ -71,16 +73,16 @@ ExitStatus run(const RunOptions& options) {
     preferences.save();
 
     const bool warned = options.strict && log.warnings() > 0;
-    if (!runner.firstError.empty()) std::cerr << runner.firstError << ": an error was logged\n";
+    if (!runner.firstError.empty()) std::cerr << oneLine(runner.firstError) << ": an error was logged\n";
     if (warned && !runner.firstWarning.empty())
-        std::cerr << runner.firstWarning << ": a warning was logged\n";
-    if (!failure.empty()) std::cerr << failure << '\n';
+        std::cerr << oneLine(runner.firstWarning) << ": a warning was logged\n";
+    if (!failure.empty()) std::cerr << oneLine(failure) << '\n';
     return !failure.empty() || log.errors() > 0 || warned ? kFailed : kPassed;
 }
 
 ExitStatus check(const fs::path& content) {
     const auto errors = checkContent(content, allKinds());
-    for (const std::string& error : errors) std::cout << error << '\n';
+    for (const std::string& error : errors) std::cout << oneLine(error) << '\n';
     return errors.empty() ? kPassed : kFailed;
 }
 
@@ -123,10 +125,10 @@ int main(int argc, char** argv) {
     try {
         return drive(argc, argv);
     } catch (const ScriptError& error) {
-        std::cerr << error.what() << '\n';
+        std::cerr << gloam::oneLine(error.what()) << '\n';
         return kBadUsage;
     } catch (const std::exception& error) {
-        std::cerr << "gloam-drive: " << error.what() << '\n';
+        std::cerr << "gloam-drive: " << gloam::oneLine(error.what()) << '\n';
         return kFailed;
     }
 }

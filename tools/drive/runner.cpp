@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "engine/base/text.h"
 #include "engine/content/pack.h"
 #include "engine/input/input.h"
 #include "engine/world/property.h"
@@ -147,7 +148,7 @@ void Runner::perform(const Repeat& repeat) {
 // ---- Looking
 
 void Runner::perform(const Print& print) {
-    out_ << print.probe.read(world_).text << std::endl;
+    out_ << oneLine(print.probe.read(world_).text) << std::endl;
 }
 
 void Runner::perform(const Screenshot& screenshot) {

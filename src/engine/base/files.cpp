@@ -194,26 +194,66 @@ void removeLeftovers(const std::filesystem::path& file) {
     }
 }
 
-FolderLock::FolderLock(const std::filesystem::path& folder) {
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    descriptor_ = ::open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (descriptor_ < 0) return;
-    if (::flock(descriptor_, LOCK_EX | LOCK_NB) == 0) {
+FolderLock::FolderLock(const std::filesystem::path& folder) : file_(folder / "lock") {
+    std::filesystem::create_directories(folder, error_);
+    if (error_) {
+        state_ = State::NoFolder;
+        return;
+    }
+    // Not blocking: a pipe put in its place would otherwise wait for a writer.
+    descriptor_ =
+        ::open(file_.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+    const std::error_code opening = descriptor_ < 0 ? lastError() : std::error_code();
+    struct stat status {};
+    const int looked = descriptor_ >= 0 ? ::fstat(descriptor_, &status) : ::lstat(file_.c_str(), &status);
+    if (looked == 0 && S_ISLNK(status.st_mode)) {
+        state_ = State::LockIsLink;
+    } else if (looked == 0 && !S_ISREG(status.st_mode)) {
+        state_ = State::LockIsNotFile;
+    } else if (opening || looked != 0) {
+        state_ = State::LockRefused;
+        error_ = opening ? opening : lastError();
+    } else if (::flock(descriptor_, LOCK_EX | LOCK_NB) == 0) {
         state_ = State::Held;
-    } else if (errno == EWOULDBLOCK) {
-        state_ = State::HeldByAnother;
+    } else {
+        error_ = lastError();
+        state_ = error_ == std::errc::operation_would_block ? State::HeldByAnother : State::LockRefused;
+        if (state_ == State::HeldByAnother) error_.clear();
+    }
+    if (!held() && descriptor_ >= 0) {
+        ::close(descriptor_);
+        descriptor_ = -1;
     }
 }
 
 FolderLock& FolderLock::operator=(FolderLock&& other) noexcept {
     std::swap(descriptor_, other.descriptor_);
     std::swap(state_, other.state_);
+    std::swap(file_, other.file_);
+    std::swap(error_, other.error_);
     return *this;
 }
 
 FolderLock::~FolderLock() {
     if (descriptor_ >= 0) ::close(descriptor_);
+}
+
+std::string FolderLock::whyNotHeld() const {
+    const std::string file = file_.string();
+    switch (state_) {
+        case State::Unclaimed:
+        case State::Held: break;
+        case State::HeldByAnother:
+            return fmt::format("{} is in use by another copy of the game", file_.parent_path().string());
+        case State::LockIsLink:
+            return fmt::format("cannot lock {}: it is a link, which is not followed", file);
+        case State::LockIsNotFile: return fmt::format("cannot lock {}: it is not a plain file", file);
+        case State::LockRefused: return fmt::format("cannot lock {}: {}", file, error_.message());
+        case State::NoFolder:
+            return fmt::format("cannot make the folder {}: {}", file_.parent_path().string(),
+                               error_.message());
+    }
+    return {};
 }
 
 }  // namespace gloam

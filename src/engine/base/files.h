@@ -52,23 +52,44 @@ void removeLeftovers(const std::filesystem::path& file);
 
 // Claims a folder for this process while it lives, by an advisory lock on a file in it. The system lets go
 // of the lock when the process ends, however it ends, so a claim never outlives its copy of the game.
+// Whatever stands at the lock file's name and cannot serve is left as it is: the folder is then not held.
 class FolderLock {
 public:
-    enum class State { Unclaimed, Held, HeldByAnother };
+    enum class State {
+        Unclaimed,  // no folder was named
+        Held,
+        HeldByAnother,  // another process holds the lock
+        LockIsLink,     // a link stands at the lock file's name, and links are not followed
+        LockIsNotFile,  // a folder, a pipe or a device stands there
+        LockRefused,    // the system would not open or lock the file, as error() says
+        NoFolder,       // the folder cannot be made, as error() says
+    };
 
     FolderLock() = default;
-    // Makes the folder if need be. Unclaimed when it cannot be made or the lock file cannot be opened.
+    // Makes the folder if need be.
     explicit FolderLock(const std::filesystem::path& folder);
     FolderLock(FolderLock&& other) noexcept
-        : descriptor_(std::exchange(other.descriptor_, -1)), state_(other.state_) {}
+        : descriptor_(std::exchange(other.descriptor_, -1)),
+          state_(other.state_),
+          file_(std::move(other.file_)),
+          error_(other.error_) {}
     FolderLock& operator=(FolderLock&& other) noexcept;
     ~FolderLock();
 
     State state() const { return state_; }
+    bool held() const { return state_ == State::Held; }
+    // The lock file, within the folder.
+    const std::filesystem::path& file() const { return file_; }
+    std::error_code error() const { return error_; }
+    // Why the folder is not held, naming the file or the folder, such as "cannot lock F: it is a link";
+    // nothing when it is held or unclaimed.
+    std::string whyNotHeld() const;
 
 private:
     int descriptor_ = -1;
     State state_ = State::Unclaimed;
+    std::filesystem::path file_;
+    std::error_code error_;
 };
 
 }  // namespace gloam

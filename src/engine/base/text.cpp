@@ -50,7 +50,49 @@ std::u16string longToUnits(std::string_view text) {
     return units;
 }
 
+bool isDirectionControl(char32_t c) {
+    return (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+}
+
+// How many bytes the UTF-8 character that begins at `at` takes, or 0 if none does.
+std::size_t characterLength(std::string_view text, std::size_t at) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    const std::size_t length = lead < 0x80 ? 1 : lead < 0xC2 ? 0 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    if (length == 0 || at + length > text.size()) return 0;
+    const std::string_view character = text.substr(at, length);
+    return utf8::is_valid(character.begin(), character.end()) ? length : 0;
+}
+
 }  // namespace
+
+std::string oneLine(std::string_view text) {
+    std::string shown;
+    shown.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t length = characterLength(text, at);
+        if (length == 0) {
+            shown += fmt::format("\\x{:02x}", static_cast<unsigned char>(text[at++]));
+            continue;
+        }
+        const std::string_view character = text.substr(at, length);
+        at += length;
+        const char32_t c = utf8::unchecked::peek_next(character.begin());
+        if (c == '\n') {
+            shown += "\\n";
+        } else if (c == '\r') {
+            shown += "\\r";
+        } else if (c == '\t') {
+            shown += "\\t";
+        } else if (c < 0x20 || c == 0x7F) {
+            shown += fmt::format("\\x{:02x}", static_cast<unsigned>(c));
+        } else if ((c >= 0x80 && c < 0xA0) || c == 0x2028 || c == 0x2029 || isDirectionControl(c)) {
+            shown += fmt::format("\\u{:04x}", static_cast<unsigned>(c));
+        } else {
+            shown += character;
+        }
+    }
+    return shown;
+}
 
 std::u16string toUnits(std::string_view text) {
     // Letters of one, two and three bytes are decoded here; four-byte letters and broken sequences go the
@@ -116,6 +158,11 @@ std::string_view wholeCharacters(std::string_view text, std::size_t bytes) {
     // A byte of the form 10xxxxxx continues the character before it.
     while (bytes > 0 && (static_cast<unsigned char>(text[bytes]) & 0xC0) == 0x80) --bytes;
     return text.substr(0, bytes);
+}
+
+std::string abridged(std::string_view text, std::size_t bytes) {
+    const std::string_view kept = wholeCharacters(text, bytes);
+    return kept.size() < text.size() ? std::string(kept) + "..." : std::string(text);
 }
 
 int unitCount(std::string_view text) {

@@ -2,10 +2,13 @@
 
 #include <fmt/core.h>
 #include <sndfile.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <optional>
 
+#include "engine/base/descriptor.h"
 #include "engine/base/files.h"
 #include "engine/content/picture_measure.h"
 #include "engine/content/reader.h"
@@ -69,11 +72,17 @@ std::optional<SoundShape> soundShape(std::string_view header) {
     return std::nullopt;
 }
 
+// The decoder, from the start of an open file, which stays open when the decoder is closed.
+SNDFILE* openDecoder(int descriptor, SF_INFO& info) {
+    return ::lseek(descriptor, 0, SEEK_SET) == 0 ? sf_open_fd(descriptor, SFM_READ, &info, SF_FALSE)
+                                                 : nullptr;
+}
+
 // From the header if it says, or else from the decoder, which reads further.
-std::optional<SoundShape> soundShape(const std::filesystem::path& file, std::string_view header) {
+std::optional<SoundShape> soundShape(int descriptor, std::string_view header) {
     if (const auto shape = soundShape(header)) return shape;
     SF_INFO info{};
-    SNDFILE* sound = sf_open(file.c_str(), SFM_READ, &info);
+    SNDFILE* sound = openDecoder(descriptor, info);
     if (!sound) return std::nullopt;
     sf_close(sound);
     return SoundShape{info.samplerate, info.channels};
@@ -117,7 +126,8 @@ float SoundFile::length() const {
     if (length_ >= 0) return length_;
     length_ = 0;
     SF_INFO info{};
-    if (SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info)) {
+    const Descriptor opened(openRegular(path));
+    if (SNDFILE* file = opened ? openDecoder(opened.get(), info) : nullptr) {
         if (info.samplerate > 0)
             length_ = static_cast<float>(info.frames) / static_cast<float>(info.samplerate);
         sf_close(file);
@@ -126,11 +136,19 @@ float SoundFile::length() const {
 }
 
 std::optional<std::string> SoundFile::fault(const std::filesystem::path& file) {
+    const Descriptor opened(openRegular(file));
+    if (!opened) return errno == EINVAL ? "is not a plain file" : "cannot be read";
+    return fault(opened.get());
+}
+
+std::optional<std::string> SoundFile::fault(int descriptor) {
     constexpr std::size_t kHeader = 4096;
-    const std::string header = readStart(file, kHeader).value_or("");
+    std::string header(kHeader, '\0');
+    header.resize(
+        static_cast<std::size_t>(std::max<ssize_t>(::pread(descriptor, header.data(), kHeader, 0), 0)));
     const std::string_view magic = std::string_view(header).substr(0, 4);
     if (magic != "RIFF" && magic != "OggS" && magic != "fLaC") return "is not a WAV, OGG or FLAC sound";
-    const auto shape = soundShape(file, header);
+    const auto shape = soundShape(descriptor, header);
     if (!shape) return "cannot be decoded";
     if (shape->channels < 1 || shape->channels > kMostChannels)
         return fmt::format("has {} channels; the mixer plays mono or stereo", shape->channels);

@@ -80,6 +80,9 @@ struct SoundFile : AssetData {
     // Why the mixer cannot play the file, such as "has 3 channels; ...", or nothing if it can. Reads only
     // the first bytes of any usual file.
     static std::optional<std::string> fault(const std::filesystem::path& file);
+    // The same for a file that is open, read from its start. The mixer checks the file that it opens so,
+    // and so plays only what would pass at load.
+    static std::optional<std::string> fault(int descriptor);
     static const SoundFile* read(ContentReader& reader, const Node& node);
 
 private:

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "engine/base/text.h"
+
 namespace gloam {
 namespace {
 
@@ -29,13 +31,8 @@ bool isWebOrMailAddress(std::string_view address) {
 }
 
 std::string refusedAddress(std::string_view address) {
-    // Enough to recognise it by, cut where a character begins.
-    constexpr std::size_t kShown = 200;
-    std::size_t shown = std::min(address.size(), kShown);
-    while (shown < address.size() && shown > 0 && (static_cast<unsigned char>(address[shown]) & 0xC0) == 0x80)
-        --shown;
-    return fmt::format("will not open '{}{}': only web and mail addresses (http, https, mailto) are opened",
-                       address.substr(0, shown), shown < address.size() ? "..." : "");
+    return fmt::format("will not open '{}': only web and mail addresses (http, https, mailto) are opened",
+                       abridged(address));
 }
 
 }  // namespace gloam

@@ -38,8 +38,11 @@ public:
     enum class Channels { Rgb, Rgba };
     virtual ~Photographer() = default;
 
-    // The bytes of a PNG of the list's own size; nothing if it cannot be drawn.
+    // The bytes of a PNG of the list's own size, or of the largest of its shape that fits largest(); nothing
+    // if it cannot be drawn.
     virtual std::optional<std::string> png(const DrawList& list, Channels channels) = 0;
+    // The largest picture that it draws, as the graphics driver allows.
+    virtual PixelSize largest() const = 0;
 };
 
 // Makes the sounds that the engine has decided on. It reports nothing back.

@@ -39,11 +39,14 @@ Preferences::Preferences(Log& log, const fs::path& folder) : log_(log) {
     if (folder.empty()) return;
     file_ = folder / "preferences.yaml";
     lock_ = FolderLock(folder);
-    if (folderInUse()) {
-        log_.warning(fmt::format("{} is in use by another copy of the game; this one will save nothing",
-                                 folder.string()));
-    } else if (lock_.state() == FolderLock::State::Held) {
+    if (lock_.held()) {
         removeLeftovers(file_);
+    } else {
+        const std::string why = lock_.whyNotHeld() + (folderInUse() ? "; this one will save nothing"
+                                                                    : "; this copy will save nothing");
+        // Without the folder nothing can be saved anywhere, which is more than one copy giving way to
+        // another.
+        lock_.state() == FolderLock::State::NoFolder ? log_.error(why) : log_.warning(why);
     }
     load();
 }
@@ -85,7 +88,7 @@ bool Preferences::parse(const std::string& text) {
 void Preferences::setAside(std::string_view fault) {
     std::error_code error = std::make_error_code(std::errc::device_or_resource_busy);
     std::string aside = file_.string() + ".damaged";
-    if (!folderInUse()) {
+    if (writes()) {
         for (int n = 2; fs::exists(aside, error); ++n) aside = fmt::format("{}.damaged{}", file_.string(), n);
         fs::rename(file_, aside, error);
     }
@@ -133,7 +136,8 @@ void Preferences::clear() {
 }
 
 bool Preferences::save() {
-    if (file_.empty() || !changed_ || folderInUse()) return true;
+    if (file_.empty() || !changed_) return true;
+    if (!writes()) return folderInUse();
     std::string text;
     for (const auto& [key, value] : values_) text += fmt::format("{}: {}\n", inQuotes(key), written(value));
     text += kLastLine;

@@ -21,11 +21,16 @@ public:
     static constexpr std::size_t kLargestFile = 256 << 10;
 
     // With no folder they stay in memory. A damaged file is set aside and the game starts with defaults.
-    // While another copy of the game holds the folder, this one reads what that one saved, but never writes.
+    // Only a copy of the game that holds the folder writes in it. One that does not, because another copy
+    // holds it or because its lock cannot be taken, reads what is saved there and says why it will save
+    // nothing.
     explicit Preferences(Log& log, const std::filesystem::path& folder = {});
 
-    // True while another copy of the game holds the folder, so that nothing is saved.
+    // Whether what this copy writes is kept: in memory, or in the folder that it holds.
+    bool writes() const { return file_.empty() || lock_.held(); }
+    // True while another copy of the game holds the folder.
     bool folderInUse() const { return lock_.state() == FolderLock::State::HeldByAnother; }
+    const FolderLock& lock() const { return lock_; }
 
     bool has(std::string_view key) const { return values_.contains(key); }
     const Stored* find(std::string_view key) const;
@@ -40,8 +45,9 @@ public:
     void set(std::string_view key, Stored value);
     void clear();
 
-    // Writes the file if anything has changed. A failure is logged and leaves the old file as it was. With
-    // the folder in use it writes nothing, as was said when it was opened.
+    // Writes the file if anything has changed. A failure is logged and leaves the old file as it was. In a
+    // folder that it does not hold it writes nothing, as was said when it was opened, and only another
+    // copy's hold on it counts as success.
     bool save();
 
 private:

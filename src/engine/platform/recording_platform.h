@@ -48,6 +48,7 @@ private:
     void forceFrameRate(int rate) override { note("forceFrameRate", std::to_string(rate)); }
 
     std::optional<std::string> png(const DrawList& list, Channels channels) override;
+    PixelSize largest() const override;
 
     void play(Voice voice, const SoundFile& sound, float fromSeconds, const Settings& settings) override;
     void change(Voice voice, const Settings& settings) override {

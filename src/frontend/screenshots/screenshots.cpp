@@ -9,9 +9,14 @@ namespace {
 
 using Channels = Photographer::Channels;
 
-// A failure is logged.
+// A failure is logged. A copy of the game that does not hold the data folder writes nothing in it, as it
+// said when it started.
 bool writePng(const Component& owner, const DrawList& picture, Channels channels,
               const std::filesystem::path& file) {
+    if (!owner.preferences().writes()) {
+        owner.warn("this copy of the game does not hold its data folder, so it writes no screenshot");
+        return false;
+    }
     const Platform& platform = owner.world().platform();
     const auto png = platform.photographer.png(picture, channels);
     if (png && platform.system.writeFile(file, *png)) return true;
@@ -20,6 +25,15 @@ bool writePng(const Component& owner, const DrawList& picture, Channels channels
 }
 
 }  // namespace
+
+// In the shape asked for, as large as it may be.
+PixelSize CameraCapture::shotSize() const {
+    const Vec2 asked = glm::max(Vec2(resWidth, resHeight), Vec2(1));
+    const Vec2 largest(world().platform().photographer.largest());
+    const double scale = std::min({1.0, largest.x / double(asked.x), largest.y / double(asked.y),
+                                   std::sqrt(kMostPixels / (double(asked.x) * asked.y))});
+    return glm::max(PixelSize(glm::floor(asked * static_cast<float>(scale))), 1);
+}
 
 Routine ShareScreenshot::TakeAndShareShot() {
     co_await endOfFrame();
@@ -35,7 +49,9 @@ Routine ShareScreenshot::TakeAndShareShot() {
 
 std::optional<std::filesystem::path> CameraCapture::capture(std::string_view subfolder, Channels channels) {
     if (!std::exchange(takeHiResShot, false)) return std::nullopt;
-    const DrawList picture = world().scenery().photograph(*get<Camera>(), {resWidth, resHeight});
+    PacedGate& shots = world().statics<CameraCapture>().shots;
+    if (!shots.admits(clock().realNow(), false, object().name(), log())) return std::nullopt;
+    const DrawList picture = world().scenery().photograph(*get<Camera>(), shotSize());
     const std::filesystem::path file = world().platform().system.dataFolder() / subfolder /
                                        fmt::format("screen_{}x{}_{:%Y-%m-%d_%H-%M-%S}.png", picture.size.x,
                                                    picture.size.y, fmt::localtime(std::time(nullptr)));

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/engine.h"
+#include "engine/platform/paced_gate.h"
 
 namespace gloam {
 
@@ -23,9 +24,18 @@ public:
 // Marks a share button, and does nothing.
 class NativeScreenshotShare final : public Component {};
 
-// For developers, on a camera: writes its view to a PNG of any size in the data folder.
+// For developers, on a camera: writes its view to a PNG of the size asked for in the data folder, within
+// what the graphics driver draws and kMostPixels. At most one a second is taken, whatever asks.
 class CameraCapture : public Component {
 public:
+    // A page for print (2550 by 3300), the largest that the game's own captures ask for, has 8.4 million.
+    // Twice that takes 0.8 s and 320 MB to draw and write with a software driver, the page half as much.
+    static constexpr double kMostPixels = 4096.0 * 4096;
+
+    struct Statics {
+        PacedGate shots{"take the screenshot of"};
+    };
+
     int resWidth, resHeight;
     GLOAM_FIELDS(resWidth, resHeight)
     GLOAM_METHODS(TakeHiResShot)
@@ -39,6 +49,8 @@ protected:
     std::optional<std::filesystem::path> capture(std::string_view subfolder, Photographer::Channels channels);
 
 private:
+    PixelSize shotSize() const;
+
     bool takeHiResShot = false;
 };
 

@@ -24,7 +24,7 @@ public:
     std::optional<std::string> png(const DrawList& list, Channels channels) override;
 
     Pictures& pictures() { return pictures_; }
-    PixelSize largest() const { return largest_; }
+    PixelSize largest() const override { return largest_; }
 
 private:
     // A list's own size, or the largest of its shape that the driver can draw.
