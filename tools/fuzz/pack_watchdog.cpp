@@ -2,7 +2,7 @@
 // mixer, in a process of its own under a watchdog. A pack that takes too long, holds too much memory,
 // crashes or writes a control character to the terminal is reported with its files, and the rest go on.
 #include <fcntl.h>
-#include <fmt/core.h>
+#include <fmt/ranges.h>
 #include <malloc.h>
 #include <poll.h>
 #include <sys/resource.h>
@@ -13,6 +13,7 @@
 #include <csignal>
 #include <fstream>
 #include <map>
+#include <set>
 
 #include "app/all_kinds.h"
 #include "drive/survey.h"
@@ -158,11 +159,16 @@ long residentMemory(pid_t process) {
     return 0;
 }
 
-// What the process waits on in the kernel, such as the other end of a pipe; empty while it runs.
+// What the threads of the process wait on in the kernel, such as the other end of a pipe or one another.
 std::string waitingOn(pid_t process) {
-    std::string channel;
-    std::getline(std::ifstream(fmt::format("/proc/{}/wchan", process)), channel);
-    return channel == "0" ? std::string() : channel;
+    std::set<std::string> channels;
+    std::error_code ended;
+    for (const auto& thread : fs::directory_iterator(fmt::format("/proc/{}/task", process), ended)) {
+        std::string channel;
+        std::getline(std::ifstream(thread.path() / "wchan"), channel);
+        if (!channel.empty() && channel != "0") channels.insert(channel);
+    }
+    return fmt::format("{}", fmt::join(channels, ", "));
 }
 
 // Waits for the player of a pack, and ends it if a step takes too long or it holds too much. What went
