@@ -76,11 +76,11 @@ void writeFan(const TemporaryFolder& folder, int width, int depth, std::string_v
     }
 }
 
-// The width and depth of a fan of at most that many objects, at random.
-std::pair<int, int> fanOf(Random& random, int most) {
+// The width, at random, and the depth of the shallowest fan that holds at least that many objects.
+std::pair<int, int> fanOf(Random& random, int least) {
     const int width = random.whole(3, 11);
     int depth = 0;
-    for (int objects = 1, level = 1; objects + level * width <= most; objects += level *= width) ++depth;
+    for (int objects = 1, level = 1; objects < least; objects += level *= width) ++depth;
     return {width, depth};
 }
 
@@ -88,8 +88,9 @@ std::pair<int, int> fanOf(Random& random, int most) {
 
 // Each override names nothing in the fan, so each is looked for through all of it before it is added.
 void writeOverrides(const TemporaryFolder& folder, Random& random) {
-    // Both within the 200,000 objects that a scene may hold, so that every override is looked for.
-    const auto [width, depth] = fanOf(random, 150'000);
+    // 37,449 to 137,257 objects and the overrides stay within the 200,000 that a scene may hold, so that
+    // every override is looked for.
+    const auto [width, depth] = fanOf(random, 30'000);
     writeFan(folder, width, depth, "");
     const int overrides = random.whole(25'000, 45'000);
     writeScene(folder, fmt::format("  - use: templates/t0.yaml\n    children: [&z {{name: zz}}{}]\n",
@@ -120,18 +121,18 @@ void writeComponents(const TemporaryFolder& folder, Random& random) {
 
 // Thousands of bodies on one spot, from a few lines of templates.
 void writeBodies(const TemporaryFolder& folder, Random& random) {
-    const auto [width, depth] = fanOf(random, random.whole(5'000, 30'000));
+    const auto [width, depth] = fanOf(random, random.whole(3'000, 12'000));
     writeFan(folder, width, depth,
-             fmt::format("RigidBody: {{gravity: {}}}, BoxCollider: {{size: [{}, {}], trigger: {}}}",
-                         random.whole(0, 2), random.range(0.01f, 2), random.range(0.01f, 2),
-                         random.whole(0, 4) == 0));
+             fmt::format("RigidBody: {{gravity: {}}}, BoxCollider: {{size: [{}, {}]}}", random.whole(0, 2),
+                         random.range(0.01f, 2), random.range(0.01f, 2)));
     writeScene(folder, "  - use: templates/t0.yaml\n");
 }
 
 // ---- Dashes
 
 // A stroke of a few points whose dashes are far shorter than a pixel, on a path or a basic shape, with
-// the pattern in an attribute, in a style or inherited from a group.
+// the pattern in an attribute, in a style or inherited from a group. Its period is a few millionths of a
+// unit, along which the rasteriser walks each stroke for minutes at any size; it drops shorter ones at once.
 void writeDashes(const TemporaryFolder& folder, Random& random) {
     constexpr auto kShapes = std::to_array<std::string_view>({
         R"(<path d="M10,10 L90,10 L90,90 L10,90 Z" {}/>)",

@@ -159,14 +159,20 @@ long residentMemory(pid_t process) {
     return 0;
 }
 
-// What the threads of the process wait on in the kernel, such as the other end of a pipe or one another.
+// What the threads of a process wait on in the kernel, such as the other end of a pipe or one another; empty
+// while its first thread is busy.
 std::string waitingOn(pid_t process) {
+    const auto channel = [](const fs::path& thread) {
+        std::string waiting;
+        std::getline(std::ifstream(thread / "wchan"), waiting);
+        return waiting == "0" ? std::string() : waiting;
+    };
+    const fs::path threads = fmt::format("/proc/{}/task", process);
+    if (channel(threads / std::to_string(process)).empty()) return {};
     std::set<std::string> channels;
     std::error_code ended;
-    for (const auto& thread : fs::directory_iterator(fmt::format("/proc/{}/task", process), ended)) {
-        std::string channel;
-        std::getline(std::ifstream(thread.path() / "wchan"), channel);
-        if (!channel.empty() && channel != "0") channels.insert(channel);
+    for (const fs::directory_entry& thread : fs::directory_iterator(threads, ended)) {
+        if (const std::string waiting = channel(thread.path()); !waiting.empty()) channels.insert(waiting);
     }
     return fmt::format("{}", fmt::join(channels, ", "));
 }
