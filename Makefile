@@ -55,6 +55,8 @@ fuzz: packages-play
 	build/fuzz/gloam-fuzz floods 2000 --jobs $(JOBS)
 	build/fuzz/gloam-fuzz pictures 3000 --jobs $(JOBS)
 	build/fuzz/gloam-fuzz storms 100000 --jobs $(JOBS)
+# Each pack may come to 2 GB before its watchdog ends it: four at once fit in the smallest machine.
+	build/fuzz/gloam-fuzz packs 2000 --jobs 4
 
 # cppcheck cannot parse all of C++20, and syntax is the compiler's business.
 lint: packages-lint

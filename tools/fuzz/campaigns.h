@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace gloam::fuzz {
 
@@ -29,6 +30,9 @@ int playLyingSounds(Share share);
 int spawnWithoutEnd(Share share);
 // Clips with crowds of events and texts of any length, which no frame may take long over.
 int floodFrames(Share share);
+// Small packs of every greedy shape, or of the one named, each checked, loaded and played for its first
+// frames in a process of its own, within a bound of time and of memory.
+int loadGreedyPacks(std::string_view onlyShape, Share share);
 // That many storms of presses in scenes of the pack, each ended by a click that must be answered at once.
 int stormInput(const std::filesystem::path& content, Share share);
 

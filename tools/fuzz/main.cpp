@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "fuzz/campaigns.h"
+#include "fuzz/greedy_packs.h"
 
 namespace gloam::fuzz {
 namespace {
@@ -28,7 +29,7 @@ bool runInParallel(const Campaign& campaign, Share whole, int jobs) {
 int run(int argc, char** argv) {
     Share whole;
     int jobs = 1;
-    std::string content = "content", scene;
+    std::string content = "content", scene, shape;
     CLI::App app("Tries to break Gloam.", "gloam-fuzz");
     app.require_subcommand(1)->fallthrough();
     app.add_option("--seed", whole.seed, "The first seed");
@@ -50,6 +51,12 @@ int run(int argc, char** argv) {
     floods.add_option("SCENES", whole.amount, "How many")->required();
     CLI::App& pictures = *app.add_subcommand("pictures", "Hostile pictures, loaded and decoded");
     pictures.add_option("PICTURES", whole.amount, "How many")->required();
+    CLI::App& packs =
+        *app.add_subcommand("packs", "Greedy packs of every shape, under bounds of time and memory");
+    packs.add_option("PACKS", whole.amount, "How many")->required();
+    std::vector<std::string> shapes;
+    for (const GreedyShape& each : greedyShapes()) shapes.emplace_back(each.name);
+    packs.add_option("--shape", shape, "Only packs of this shape")->check(CLI::IsMember(shapes));
     CLI::App& storms = *app.add_subcommand("storms", "Far more input than frames, then one click");
     storms.add_option("STORMS", whole.amount, "How many")->required();
     storms.add_option("--content", content, "The content folder");
@@ -62,6 +69,7 @@ int run(int argc, char** argv) {
     if (spawns.parsed()) campaign = spawnWithoutEnd;
     if (floods.parsed()) campaign = floodFrames;
     if (pictures.parsed()) campaign = decodeHostilePictures;
+    if (packs.parsed()) campaign = std::bind_front(loadGreedyPacks, shape);
     if (storms.parsed()) campaign = std::bind_front(stormInput, content);
     const bool clean = runInParallel(campaign, whole, jobs);
     fmt::print("{} {}: {}\n", app.get_subcommands().front()->get_name(), whole.amount,
