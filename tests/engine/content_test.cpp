@@ -175,6 +175,10 @@ std::string repeated(std::string_view shape, int count) {
     return shapes;
 }
 
+std::string gradient(int stops) {
+    return R"(<linearGradient id="g">)" + repeated(R"(<stop offset="1"/>)", stops) + "</linearGradient>";
+}
+
 TEST(BadContent, PicturesAreMeasuredInTheirOwnUnits) {
     const std::pair<std::string, Vec2> cases[] = {
         {svg(R"(width="400cm" height="1in")"), {15118.11f, 96}},
@@ -208,6 +212,31 @@ TEST(BadContent, APictureBeyondItsBoundsIsRefused) {
         {svg(R"(width="64" height="64")", "<path d=\"M0,0L" + repeated(".1.9.9.1", 5'000) + "\"/>"),
          "too intricate"},
         {svg("") + std::string(5 << 20, ' '), "is over 4 MB"},
+        // Each dash of a stroke is drawn as a shape's worth of ends, whether the pattern is the element's
+        // own, in its style or its group's.
+        {svg(R"(width="64" height="64")",
+             R"(<path d="M0,0 L64,0 64,64 0,64 Z" stroke="red" stroke-dasharray="0.001"/>)"),
+         "dashes in its strokes, and a picture may have at most 10000"},
+        {svg(R"(width="64" height="64")",
+             R"(<circle cx="32" cy="32" r="30" style="stroke: red; stroke-dasharray: .001"/>)"),
+         "dashes in its strokes"},
+        {svg(R"(width="64" height="64")",
+             R"(<g stroke="red" stroke-dasharray="0.002 0.002"><rect width="64" height="64"/><line x2="64"/></g>)"),
+         "dashes in its strokes"},
+        // A stroke as wide as the picture rounds each of its turns with a hundred lines.
+        {svg(R"(width="4096" height="4096")",
+             "<path d=\"M0,0" + repeated(" L4096,1 L0,0", 500) + R"(" stroke="red" stroke-width="4096"/>)"),
+         "too intricate"},
+        {svg(R"(width="64" height="64")",
+             gradient(1001) + R"svg(<rect width="64" height="64" fill="url(#g)"/>)svg"),
+         "has a gradient of 1001 stops, and one may have at most 1000"},
+        // Each shape copies all the stops of its gradient, which gathers every stop that follows it.
+        {svg(R"(width="64" height="64")",
+             R"(<linearGradient id="g"/>)" + repeated("<stop/>", 1000) +
+                 repeated(R"svg(<rect width="1" height="1" fill="url(#g)"/>)svg", 101)),
+         "paints 101000 gradient stops in all"},
+        {svg(R"(width="64" height="64")", repeated("<g>", 64) + "<rect/>" + repeated("</g>", 64)),
+         "nests its elements 66 deep, and a picture may nest them at most 64"},
     };
     for (const auto& [text, error] : cases) {
         Stage stage;
@@ -234,6 +263,14 @@ TEST(BadContent, APictureOfManyShapesIsDecodedSmallerAndOneOfFewAtItsOwnSize) {
              repeated(R"(<rect width="4096" height="4096" stroke="red"/>)", 1000)),
          {224, 224},
          true},
+        // A style that neither blends nor strokes adds no shape, and a stroke adds points to its shape alone.
+        {svg(R"(width="4096" height="4096")",
+             repeated(R"(<rect width="4096" height="4096" style="fill: #0f0"/>)", 50)),
+         {1414, 1414},
+         true},
+        {svg(R"(width="64" height="64")", tangle(2000) + R"(<rect width="1" height="1" stroke="red"/>)"),
+         {64, 64},
+         false},
     };
     for (const auto& [text, decoded, tooManyShapes] : cases) {
         Stage stage;

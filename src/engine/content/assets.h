@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/content/picture_measure.h"
 #include "engine/world/fields.h"
 
 namespace gloam {
@@ -47,21 +48,45 @@ struct ImageFile : AssetData {
     static constexpr float kLargestSide = 16384;
     static constexpr int kLargestDecodedSide = 4096;
     static constexpr double kMostPixels = 4096.0 * 4096;
+    // Two hundred times the largest picture of the game, which is a room of 18 KB.
+    static constexpr std::size_t kLargestSvgFile = 4 << 20;
+    // A PNG of the most pixels, stored without compression, with room for what else it may hold. The game
+    // has none.
+    static constexpr std::size_t kLargestPngFile = 80 << 20;
     // Drawing an SVG costs 10 to 20 ns for each of its pixels and each of its shapes, as any shape may cover
     // all of it. One that could cost more than one or two seconds is drawn smaller, with a warning; the
     // game's heaviest, a room that takes 70 ms, is at three fifths of this at its own size.
     static constexpr double kMostShapePixels = 1e8;
     // A shape's time grows faster than its points, and drawing it smaller saves little. At this bound one
-    // shape of 2,800 crossing lines, or of 1,400 stroked, takes under a second at 4096 pixels a side; the
-    // game's most intricate picture, a room, is at a fifth of it.
+    // shape of 2,800 crossing lines, or of 1,400 stroked with thin rounded joins, takes under a second at
+    // 4096 pixels a side. A wide stroke rounds its joins and ends with more lines. The game's most intricate
+    // picture, the stars of the ending, is at a quarter of it: each of its dots is a stroke with two rounded
+    // ends.
     static constexpr double kMostIntricacy = 32e6;
     static constexpr std::size_t kMostShapes = 10'000;  // 200 times the most of any picture of the game
+    // Each dash is drawn as a shape's worth of ends, and a picture whose dashes take it past the intricacy
+    // above is drawn with solid strokes, with a warning, as is one whose dashes are too fine for the
+    // rasteriser's arithmetic where they are drawn: it would never reach their end. One of more dashes than
+    // this is refused; the game's most dashed picture, the lift's gear, has 32.
+    static constexpr double kMostDashes = 10'000;
+    // The rasteriser sorts a gradient's stops as it reads them, in a time that grows as the square of their
+    // count, and copies them all into every shape and stroke that it paints; the game's largest gradient has
+    // 8, and its most painted picture, the dust in the light, 130 in all.
+    static constexpr std::size_t kMostStops = 1000;
+    static constexpr double kMostGradientStops = 100'000;  // ten for each of the most shapes
+    // The rasteriser keeps track of 128 levels; the game's pictures nest theirs 5 deep at most.
+    static constexpr std::size_t kDeepestNesting = 64;
 
     std::filesystem::path path;
     Vec2 size{0};                // in pixels: what a sprite of it measures
     glm::ivec2 decoded{0};       // what the host decodes it at: its size, or less within the bounds above
     bool tooManyShapes = false;  // what made it smaller: its shapes, and not its size alone
+    bool solidStrokes = false;   // its dashes would take too long to draw, so its strokes are drawn solid
+    PictureMeasure measure;      // of the file as it was when read
 
+    // What the host is to decode: the file read again within its size and, for an SVG, written anew as it
+    // was measured. Throws std::runtime_error when that is no longer the picture that was measured.
+    std::string decodable() const;
     static const ImageFile* read(ContentReader& reader, const Node& node);
 };
 
