@@ -282,6 +282,29 @@ TEST(BadContent, APictureOfManyShapesIsDecodedSmallerAndOneOfFewAtItsOwnSize) {
     }
 }
 
+TEST(BadContent, ThePicturesOfASceneAndOfTheTemplatesItMayCreateHaveABudget) {
+    Stage stage;
+    for (int i = 0; i < 4; ++i)
+        stage.write(fmt::format("art/{}.svg", i), svg(R"(width="4096" height="4096")"));
+    stage.write("skins/plain.yaml", "label: {background: art/3.svg}");
+    stage.write("shot.yaml", "components: {Sprite: {image: art/2.svg}}");
+    stage.writeScene("First", "[{components: {DisableAllSound: {DefaultGUISkin: skins/plain.yaml}}}]");
+    // Each picture takes 64 MB decoded. One named twice is decoded once, and the skin, read for the first
+    // scene, brings its picture with it.
+    stage.kinds.add<Probe>();
+    stage.writeScene("Test", R"(
+                       - {components: {Sprite: {image: art/0.svg}}}
+                       - {components: {Sprite: {image: art/1.svg}}}
+                       - {components: {Sprite: {image: art/1.svg}}}
+                       - {components: {DisableAllSound: {DefaultGUISkin: skins/plain.yaml}, Probe: {prefab: shot.yaml}}})");
+    EXPECT_TRUE(stage.world().enterScene("First"));
+    EXPECT_FALSE(stage.world().enterScene("Test"));
+    EXPECT_THAT(
+        stage.takeErrors(),
+        ElementsAre("shot.yaml:1: 'art/2.svg' takes the pictures of the scene to 269 MB decoded, and a "
+                    "scene's may take at most 256 MB"));
+}
+
 TEST(BadContent, AllErrorsComeAtOnceWithThoseOfTemplatesToSpawn) {
     Stage stage;
     stage.write("shot.yaml", "name: Shot\ncomponents: {Probe: {other: Nobody}}");

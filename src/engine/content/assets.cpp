@@ -146,6 +146,22 @@ const ImageFile* ImageFile::read(ContentReader& reader, const Node& node) {
     });
 }
 
+void checkPictureBudget(ContentReader& reader) {
+    double bytes = 0;
+    for (const auto& [asset, at] : reader.uses()) {
+        const auto* image = dynamic_cast<const ImageFile*>(asset);
+        if (!image) continue;
+        const double before = bytes;
+        bytes += 4.0 * image->decoded.x * image->decoded.y;
+        if (before <= ImageFile::kMostDecodedBytes && bytes > ImageFile::kMostDecodedBytes) {
+            reader.error(
+                at, fmt::format("'{}' takes the pictures of the scene to {} MB decoded, and a scene's "
+                                "may take at most {} MB",
+                                image->name, std::ceil(bytes / 1e6), ImageFile::kMostDecodedBytes / 1e6));
+        }
+    }
+}
+
 float SoundFile::length() const {
     if (length_ >= 0) return length_;
     length_ = 0;

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/content/picture_measure.h"
 #include "engine/world/fields.h"
@@ -14,7 +15,8 @@ namespace gloam {
 // Something read from the pack once and shared. The pack owns it, and it never changes.
 struct AssetData {
     virtual ~AssetData() = default;
-    std::string name;  // its path within the pack, or the place where it was written
+    std::string name;                     // its path within the pack, or the place where it was written
+    std::vector<const AssetData*> holds;  // those read while it was, which come with it wherever it is used
 };
 
 // A field that holds an asset, or nothing. T has `static const T* read(ContentReader&, const Node&)`.
@@ -76,6 +78,9 @@ struct ImageFile : AssetData {
     static constexpr double kMostGradientStops = 100'000;  // ten for each of the most shapes
     // The rasteriser keeps track of 128 levels; the game's pictures nest theirs 5 deep at most.
     static constexpr std::size_t kDeepestNesting = 64;
+    // What the pictures of a scene and of the templates that it may create take, decoded at 4 bytes a pixel.
+    // The busiest scene of the game, Episode04-09, takes 52 MB.
+    static constexpr double kMostDecodedBytes = 256e6;
 
     std::filesystem::path path;
     Vec2 size{0};                // in pixels: what a sprite of it measures
@@ -89,6 +94,10 @@ struct ImageFile : AssetData {
     std::string decodable() const;
     static const ImageFile* read(ContentReader& reader, const Node& node);
 };
+
+// Refuses a scene whose pictures, with those of the templates that it may create, would take more than
+// ImageFile::kMostDecodedBytes decoded, at the place that names the one that takes it past.
+void checkPictureBudget(ContentReader& reader);
 
 // A WAV, OGG or FLAC. The engine knows only its length; the host decodes it.
 struct SoundFile : AssetData {
