@@ -235,6 +235,14 @@ TEST(BadContent, APictureBeyondItsBoundsIsRefused) {
              R"(<linearGradient id="g"/>)" + repeated("<stop/>", 1000) +
                  repeated(R"svg(<rect width="1" height="1" fill="url(#g)"/>)svg", 101)),
          "paints 101000 gradient stops in all"},
+        // Each shape's gradient is looked for among them all, and again for each that one takes its stops
+        // from.
+        {svg(R"(width="64" height="64")",
+             repeated(R"(<linearGradient id="g" xlink:href="#g"/>)", 100) +
+                 repeated(R"svg(<rect width="1" height="1" fill="url(#g)"/>)svg", 3000)),
+         "paints its shapes from gradients looked for 10200000 times, and a picture may look for them at "
+         "most "
+         "10000000 times"},
         {svg(R"(width="64" height="64")", repeated("<g>", 64) + "<rect/>" + repeated("</g>", 64)),
          "nests its elements 66 deep, and a picture may nest them at most 64"},
     };

@@ -140,6 +140,11 @@ const ImageFile* ImageFile::read(ContentReader& reader, const Node& node) {
                 "paints {} gradient stops in all, counting those of a gradient once for each shape "
                 "that it paints, and a picture may paint at most {}",
                 counted(measure.gradientStops), kMostGradientStops));
+        } else if (measure.gradientSearches > kMostGradientSearches) {
+            says(
+                fmt::format("paints its shapes from gradients looked for {} times, and a picture may look "
+                            "for them at most {} times",
+                            counted(measure.gradientSearches), kMostGradientSearches));
         }
         image.solidStrokes = measure.dashedIntricacy > kMostIntricacy || measure.fineDashes;
         fitDecodedSize(image, measure.shapes);

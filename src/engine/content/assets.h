@@ -76,6 +76,9 @@ struct ImageFile : AssetData {
     // 8, and its most painted picture, the dust in the light, 130 in all.
     static constexpr std::size_t kMostStops = 1000;
     static constexpr double kMostGradientStops = 100'000;  // ten for each of the most shapes
+    // The rasteriser finds each shape's gradient by looking through them all, and again for each gradient
+    // that takes its stops from another, in about 2.5 ns a look. The game's most, the hall, takes 128 looks.
+    static constexpr double kMostGradientSearches = 10e6;
     // The rasteriser keeps track of 128 levels; the game's pictures nest theirs 5 deep at most.
     static constexpr std::size_t kDeepestNesting = 64;
     // What the pictures of a scene and of the templates that it may create take, decoded at 4 bytes a pixel.

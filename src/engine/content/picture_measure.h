@@ -23,8 +23,9 @@ struct PictureMeasure {
     bool fineDashes = false;  // some are too fine for the rasteriser's arithmetic where they are drawn
     // Of an SVG: the gradient stops copied into every shape and stroke that is painted with a gradient.
     double gradientStops = 0;
-    std::size_t mostStops = 0;  // in one gradient, which the rasteriser sorts as it reads them
-    std::size_t depth = 0;      // to which its elements are nested
+    std::size_t mostStops = 0;    // in one gradient, which the rasteriser sorts as it reads them
+    double gradientSearches = 0;  // gradients looked at to find those that paint it
+    std::size_t depth = 0;        // to which its elements are nested
 
     bool operator==(const PictureMeasure&) const = default;
 };

@@ -221,6 +221,7 @@ private:
             if (isOneOf(kGradientAttributes, name)) own.set(name, attribute.value());
             if (name == "gradientTransform") own.set(name, readSvgTransform(attribute.value()).text);
         }
+        linkedGradients_ += own.find("xlink:href") ? 1 : 0;
         own.writeTo(out.append_child(element.name()));
     }
 
@@ -365,12 +366,20 @@ private:
         return ends / 2 + subpaths;
     }
 
-    void finish() { measure.gradientStops = gradientPaints_ * static_cast<double>(measure.mostStops); }
+    // Each paint copies the stops of its gradient, which the rasteriser finds by looking through them all,
+    // and again for each gradient that it takes its stops from, up to 33 times.
+    void finish() {
+        constexpr double kMostLinks = 33;
+        const auto gradients = static_cast<double>(gradientStops_.size());
+        measure.gradientStops = gradientPaints_ * static_cast<double>(measure.mostStops);
+        measure.gradientSearches = gradientPaints_ * gradients * (1 + std::min(kMostLinks, linkedGradients_));
+    }
 
     const SvgFrame& frame_;
     bool solid_;
     std::vector<std::size_t> gradientStops_;
     double gradientPaints_ = 0;
+    double linkedGradients_ = 0;  // that take their stops from another
 };
 
 }  // namespace
