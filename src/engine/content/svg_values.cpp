@@ -184,15 +184,14 @@ double Affine::shift() const {
 SvgTransform readSvgTransform(std::string_view text) {
     SvgTransform transform;
     std::vector<std::string> steps;
-    for (std::size_t at = 0; at < text.size();) {
+    for (std::size_t at = 0; at < text.size(); ++at) {
         const auto step = std::ranges::find_if(
             kSteps, [&](const Step& it) { return text.substr(at).starts_with(it.name); });
-        const std::size_t open = step == kSteps.end() ? std::string_view::npos : text.find('(', at);
+        if (step == kSteps.end()) continue;
+        // A step's numbers are in the next brackets; past the last of them, no step has any.
+        const std::size_t open = text.find('(', at);
         const std::size_t close = open == std::string_view::npos ? open : text.find(')', open);
-        if (close == std::string_view::npos) {
-            ++at;
-            continue;
-        }
+        if (close == std::string_view::npos) break;
         std::vector<SvgNumber> numbers;
         for (std::size_t next = open + 1; next < close;) {
             const SvgNumber number = readSvgNumber(text.substr(0, close), next);
@@ -202,9 +201,8 @@ SvgTransform readSvgTransform(std::string_view text) {
                 numbers.push_back(number);
             }
         }
+        at = close;
         const std::size_t count = numbers.size();
-        // Past its most the rasteriser looks for a step again at the next character.
-        at = count > step->most ? at + 1 : close;
         if (count < step->fewest || count > step->most || (step->name == "rotate" && count == 2)) continue;
         std::vector<double> values;
         std::vector<std::string> written;
