@@ -25,7 +25,8 @@ double reachOf(Point point) {
     return std::hypot(point.x, point.y);
 }
 
-bool isSpace(char c) {
+// Between numbers and commands, as the rasteriser splits a path.
+bool isSeparator(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v' || c == ',';
 }
 
@@ -48,7 +49,7 @@ public:
     explicit Items(std::string_view text) : text_(text) {}
 
     bool next(Item& item) {
-        while (at_ < text_.size() && isSpace(text_[at_])) ++at_;
+        while (at_ < text_.size() && isSeparator(text_[at_])) ++at_;
         if (at_ == text_.size()) return false;
         item.number = readSvgNumber(text_, at_);
         item.letter = item.number.text.empty() ? text_[at_++] : 0;
