@@ -216,12 +216,12 @@ TEST(BadContent, APictureBeyondItsBoundsIsRefused) {
         // own, in its style or its group's.
         {svg(R"(width="64" height="64")",
              R"(<path d="M0,0 L64,0 64,64 0,64 Z" stroke="red" stroke-dasharray="0.001"/>)"),
-         "dashes in its strokes, and a picture may have at most 10000"},
+         "dashes in its strokes, and a picture may have at most 100000"},
         {svg(R"(width="64" height="64")",
              R"(<circle cx="32" cy="32" r="30" style="stroke: red; stroke-dasharray: .001"/>)"),
          "dashes in its strokes"},
         {svg(R"(width="64" height="64")",
-             R"(<g stroke="red" stroke-dasharray="0.002 0.002"><rect width="64" height="64"/><line x2="64"/></g>)"),
+             R"(<g stroke="red" stroke-dasharray="0.001 0.001"><rect width="64" height="64"/><line x2="64"/></g>)"),
          "dashes in its strokes"},
         // A stroke as wide as the picture rounds each of its turns with a hundred lines.
         {svg(R"(width="4096" height="4096")",

@@ -196,8 +196,8 @@ TEST_F(Painting, AnSvgIsDrawnOnlyAsItWasMeasured) {
 }
 
 TEST_F(Painting, DashesThatWouldTakeTooLongAreDrawnSolidWithAWarning) {
-    writeSvg("fine.svg", 64,
-             R"(<path d="M0,32 H64" stroke="#f00" stroke-width="64" stroke-dasharray="0.03"/>)");
+    writeSvg("fine.svg", 256,
+             R"(<path d="M0,128 H256" stroke="#f00" stroke-width="256" stroke-dasharray="0.04"/>)");
     writeSvg("far.svg", 64,
              R"svg(<path d="M0,32 H64" stroke="#f00" stroke-dasharray="8" transform="translate(1e9)"/>)svg");
     writeSvg("dashed.svg", 64,

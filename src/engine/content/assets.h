@@ -66,11 +66,12 @@ struct ImageFile : AssetData {
     // ends.
     static constexpr double kMostIntricacy = 32e6;
     static constexpr std::size_t kMostShapes = 10'000;  // 200 times the most of any picture of the game
-    // Each dash is drawn as a shape's worth of ends, and a picture whose dashes take it past the intricacy
-    // above is drawn with solid strokes, with a warning, as is one whose dashes are too fine for the
-    // rasteriser's arithmetic where they are drawn: it would never reach their end. One of more dashes than
-    // this is refused; the game's most dashed picture, the lift's gear, has 32.
-    static constexpr double kMostDashes = 10'000;
+    // The ends of a stroke's dashes are lines of its shape, rounded with more of them the wider the stroke. A
+    // picture whose dashes take it past the intricacy above is drawn with solid strokes, with a warning, as
+    // is one whose dashes are too fine for the rasteriser's arithmetic where they are drawn: it would never
+    // reach their end. One of more dashes than this is refused: so many take a fifth of a second, spread
+    // over a picture of 4096 pixels a side. The game's most dashed picture, the lift's gear, has 32.
+    static constexpr double kMostDashes = 100'000;
     // The rasteriser sorts a gradient's stops as it reads them, in a time that grows as the square of their
     // count, and copies them all into every shape and stroke that it paints; the game's largest gradient has
     // 8, and its most painted picture, the dust in the light, 130 in all.

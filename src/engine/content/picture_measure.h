@@ -17,7 +17,7 @@ struct PictureMeasure {
     // Of an SVG: the sum of the squares of its shapes' points, strokes solid. Drawing one shape takes time
     // that grows faster than its points, whatever the size it is drawn at.
     double intricacy = 0;
-    // The same with the strokes dashed, each dash a shape's worth of points and ends.
+    // The same with the strokes dashed: a dash's ends are lines of its stroke.
     double dashedIntricacy = 0;
     double dashes = 0;        // of all its strokes
     bool fineDashes = false;  // some are too fine for the rasteriser's arithmetic where they are drawn

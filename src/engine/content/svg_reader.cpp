@@ -339,9 +339,11 @@ private:
         const auto subpaths = static_cast<double>(outline.subpaths);
         const double turns = static_cast<double>(outline.corners) + 2 * subpaths;
         const double solid = 2 * fillPoints + turns * (divisions - 2);
+        // Dashes side by side cost far less than as many crossing lines, as each is short: rounded or not,
+        // the two ends of one count as a quarter of a point for every two lines they are rounded with.
         const double dashes = bound(dashesOf(outline, style));
         measure.dashes += dashes;
-        add(solid, solid + dashes * (2 * divisions + 2));
+        add(solid, solid + dashes * divisions / 4);
     }
 
     // How many dashes the rasteriser strokes, which is the most when it stretches the shape one way more than
