@@ -175,6 +175,10 @@ std::string repeated(std::string_view shape, int count) {
     return shapes;
 }
 
+std::string gradient(int stops) {
+    return R"(<linearGradient id="g">)" + repeated(R"(<stop offset="1"/>)", stops) + "</linearGradient>";
+}
+
 TEST(BadContent, PicturesAreMeasuredInTheirOwnUnits) {
     const std::pair<std::string, Vec2> cases[] = {
         {svg(R"(width="400cm" height="1in")"), {15118.11f, 96}},
@@ -208,6 +212,39 @@ TEST(BadContent, APictureBeyondItsBoundsIsRefused) {
         {svg(R"(width="64" height="64")", "<path d=\"M0,0L" + repeated(".1.9.9.1", 5'000) + "\"/>"),
          "too intricate"},
         {svg("") + std::string(5 << 20, ' '), "is over 4 MB"},
+        // Each dash of a stroke is drawn as a shape's worth of ends, whether the pattern is the element's
+        // own, in its style or its group's.
+        {svg(R"(width="64" height="64")",
+             R"(<path d="M0,0 L64,0 64,64 0,64 Z" stroke="red" stroke-dasharray="0.001"/>)"),
+         "dashes in its strokes, and a picture may have at most 100000"},
+        {svg(R"(width="64" height="64")",
+             R"(<circle cx="32" cy="32" r="30" style="stroke: red; stroke-dasharray: .001"/>)"),
+         "dashes in its strokes"},
+        {svg(R"(width="64" height="64")",
+             R"(<g stroke="red" stroke-dasharray="0.001 0.001"><rect width="64" height="64"/><line x2="64"/></g>)"),
+         "dashes in its strokes"},
+        // A stroke as wide as the picture rounds each of its turns with a hundred lines.
+        {svg(R"(width="4096" height="4096")",
+             "<path d=\"M0,0" + repeated(" L4096,1 L0,0", 500) + R"(" stroke="red" stroke-width="4096"/>)"),
+         "too intricate"},
+        {svg(R"(width="64" height="64")",
+             gradient(1001) + R"svg(<rect width="64" height="64" fill="url(#g)"/>)svg"),
+         "has a gradient of 1001 stops, and one may have at most 1000"},
+        // Each shape copies all the stops of its gradient, which gathers every stop that follows it.
+        {svg(R"(width="64" height="64")",
+             R"(<linearGradient id="g"/>)" + repeated("<stop/>", 1000) +
+                 repeated(R"svg(<rect width="1" height="1" fill="url(#g)"/>)svg", 101)),
+         "paints 101000 gradient stops in all"},
+        // Each shape's gradient is looked for among them all, and again for each that one takes its stops
+        // from.
+        {svg(R"(width="64" height="64")",
+             repeated(R"(<linearGradient id="g" xlink:href="#g"/>)", 100) +
+                 repeated(R"svg(<rect width="1" height="1" fill="url(#g)"/>)svg", 3000)),
+         "paints its shapes from gradients looked for 10200000 times, and a picture may look for them at "
+         "most "
+         "10000000 times"},
+        {svg(R"(width="64" height="64")", repeated("<g>", 64) + "<rect/>" + repeated("</g>", 64)),
+         "nests its elements 66 deep, and a picture may nest them at most 64"},
     };
     for (const auto& [text, error] : cases) {
         Stage stage;
@@ -234,6 +271,14 @@ TEST(BadContent, APictureOfManyShapesIsDecodedSmallerAndOneOfFewAtItsOwnSize) {
              repeated(R"(<rect width="4096" height="4096" stroke="red"/>)", 1000)),
          {224, 224},
          true},
+        // A style that neither blends nor strokes adds no shape, and a stroke adds points to its shape alone.
+        {svg(R"(width="4096" height="4096")",
+             repeated(R"(<rect width="4096" height="4096" style="fill: #0f0"/>)", 50)),
+         {1414, 1414},
+         true},
+        {svg(R"(width="64" height="64")", tangle(2000) + R"(<rect width="1" height="1" stroke="red"/>)"),
+         {64, 64},
+         false},
     };
     for (const auto& [text, decoded, tooManyShapes] : cases) {
         Stage stage;
@@ -243,6 +288,29 @@ TEST(BadContent, APictureOfManyShapesIsDecodedSmallerAndOneOfFewAtItsOwnSize) {
         EXPECT_EQ(image.decoded, decoded) << text.substr(0, 200);
         EXPECT_EQ(image.tooManyShapes, tooManyShapes) << text.substr(0, 200);
     }
+}
+
+TEST(BadContent, ThePicturesOfASceneAndOfTheTemplatesItMayCreateHaveABudget) {
+    Stage stage;
+    for (int i = 0; i < 4; ++i)
+        stage.write(fmt::format("art/{}.svg", i), svg(R"(width="4096" height="4096")"));
+    stage.write("skins/plain.yaml", "label: {background: art/3.svg}");
+    stage.write("shot.yaml", "components: {Sprite: {image: art/2.svg}}");
+    stage.writeScene("First", "[{components: {DisableAllSound: {DefaultGUISkin: skins/plain.yaml}}}]");
+    // Each picture takes 64 MB decoded. One named twice is decoded once, and the skin, read for the first
+    // scene, brings its picture with it.
+    stage.kinds.add<Probe>();
+    stage.writeScene("Test", R"(
+                       - {components: {Sprite: {image: art/0.svg}}}
+                       - {components: {Sprite: {image: art/1.svg}}}
+                       - {components: {Sprite: {image: art/1.svg}}}
+                       - {components: {DisableAllSound: {DefaultGUISkin: skins/plain.yaml}, Probe: {prefab: shot.yaml}}})");
+    EXPECT_TRUE(stage.world().enterScene("First"));
+    EXPECT_FALSE(stage.world().enterScene("Test"));
+    EXPECT_THAT(
+        stage.takeErrors(),
+        ElementsAre("shot.yaml:1: 'art/2.svg' takes the pictures of the scene to 269 MB decoded, and a "
+                    "scene's may take at most 256 MB"));
 }
 
 TEST(BadContent, AllErrorsComeAtOnceWithThoseOfTemplatesToSpawn) {

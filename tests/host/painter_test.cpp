@@ -1,4 +1,5 @@
 #include <fmt/core.h>
+#include <sys/stat.h>
 
 #include "host/offscreen_renderer.h"
 #include "photo.h"
@@ -8,6 +9,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::UnorderedElementsAre;
 using Channels = Photographer::Channels;
 
 // The picture is 200 by 100, and a camera of size 5 shows ten pixels to the unit.
@@ -144,6 +146,76 @@ TEST_F(Painting, APictureIsDecodedAtItsMeasuredSizeOrSmallerWhenItHasTooManyShap
     EXPECT_THAT(logged,
                 ElementsAre("'busy.svg' has too many shapes to draw in time at 2048 by 2048 pixels, so it is "
                             "drawn at 1000 by 1000"));
+}
+
+TEST_F(Painting, APictureIsDecodedAsItWasMeasuredOrNotAtAll) {
+    writeSvg("fifo.svg", 64, "");
+    writeSvg("busier.svg", 64, "");
+    const auto red = [](int width) {
+        return Bitmap{{width, 2}, std::vector<std::uint32_t>(2 * width, 0xff0000ff)}
+            .png(Channels::Rgba)
+            .value();
+    };
+    stage.write("wider.png", red(2));
+    stage.load(R"(
+        - {name: Fifo, components: {Sprite: {image: fifo.svg}}}
+        - {name: Busier, components: {Sprite: {image: busier.svg}}}
+        - {name: Wider, components: {Sprite: {image: wider.png}}})");
+
+    const std::filesystem::path fifo = stage.get<Sprite>("Fifo").image->path;
+    std::filesystem::remove(fifo);
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    std::string shapes;
+    for (int shape = 0; shape < 20'000; ++shape) shapes += R"(<rect width="64" height="64"/>)";
+    writeSvg("busier.svg", 64, shapes);
+    stage.write("wider.png", red(4));
+    for (const std::string_view name : {"Fifo", "Busier", "Wider"}) {
+        EXPECT_THROW(Bitmap::decode(*stage.get<Sprite>(name).image), std::runtime_error) << name;
+    }
+}
+
+TEST_F(Painting, AnSvgIsDrawnOnlyAsItWasMeasured) {
+    // Each paints all of its picture red by a way that the rasteriser has and the measure does not.
+    const std::string_view hidden[] = {
+        R"(<!-- > <rect width="64" height="64" fill="#f00"/> <!-- -->)",
+        R"(<style>.all { fill: #f00 }</style><rect class="all" width="64" height="64"/>)",
+        R"(<svg width="1" height="1"/><rect width="1" height="1" fill="#f00"/>)",
+        R"(<linearGradient stroke="#f00" stroke-width="64"/><path d="M0,32 H64"/>)",
+    };
+    std::string objects;
+    for (std::size_t i = 0; i < std::size(hidden); ++i) {
+        writeSvg(fmt::format("hidden{}.svg", i), 64, hidden[i]);
+        objects +=
+            fmt::format("\n- {{name: Hidden{0}, components: {{Sprite: {{image: hidden{0}.svg}}}}}}", i);
+    }
+    stage.load(objects);
+    for (std::size_t i = 0; i < std::size(hidden); ++i) {
+        const Bitmap bitmap = Bitmap::decode(*stage.get<Sprite>(fmt::format("Hidden{}", i)).image);
+        EXPECT_EQ(bitmap.pixels.at(32 * 64 + 32) & 0xff, 0) << hidden[i];
+    }
+}
+
+TEST_F(Painting, DashesThatWouldTakeTooLongAreDrawnSolidWithAWarning) {
+    writeSvg("fine.svg", 256,
+             R"(<path d="M0,128 H256" stroke="#f00" stroke-width="256" stroke-dasharray="0.04"/>)");
+    writeSvg("far.svg", 64,
+             R"svg(<path d="M0,32 H64" stroke="#f00" stroke-dasharray="8" transform="translate(1e9)"/>)svg");
+    writeSvg("dashed.svg", 64,
+             R"(<path d="M0,32 H64" stroke="#f00" stroke-width="64" stroke-dasharray="16"/>)");
+    stage.load(R"(
+        - {name: Camera, components: {Camera: {}}}
+        - {name: Fine, position: [-5, 0], components: {Sprite: {image: fine.svg, size: [10, 10]}}}
+        - {name: Far, position: [-5, 0], components: {Sprite: {image: far.svg, size: [10, 10]}}}
+        - {name: Dashed, position: [5, 0], components: {Sprite: {image: dashed.svg, size: [10, 10]}}})");
+    const Photo picture = nextFrame();
+    EXPECT_THAT(picture.at(50, 50), IsRgb(255, 0, 0));
+    EXPECT_THAT(picture.at(112, 50), IsRgb(255, 0, 0));
+    EXPECT_THAT(picture.at(137, 50), IsRgb(0, 0, 0));
+    const auto solid = [](std::string_view file) {
+        return fmt::format("'{}' has dashes that would take too long to draw, so its strokes are drawn solid",
+                           file);
+    };
+    EXPECT_THAT(logged, UnorderedElementsAre(solid("fine.svg"), solid("far.svg")));
 }
 
 TEST_F(Painting, ColorCurvesDrainAndRemapColours) {

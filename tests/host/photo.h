@@ -13,6 +13,8 @@ public:
         folder.write("photo.png", png);
         ImageFile file;
         file.path = folder.path() / "photo.png";
+        file.measure = measurePng(png);
+        file.decoded = glm::ivec2(file.measure.size);
         bitmap_ = Bitmap::decode(file);
     }
 

@@ -16,9 +16,6 @@
 namespace gloam {
 namespace {
 
-// Two hundred times the largest picture of the game, which is a room of 18 KB.
-constexpr std::size_t kLargestSvgFile = 4 << 20;
-
 // Shrinks a picture within the bounds of the decoded size, and of the cost of drawing its shapes.
 void fitDecodedSize(ImageFile& image, std::size_t shapes) {
     const double pixels = static_cast<double>(image.size.x) * image.size.y;
@@ -88,19 +85,38 @@ std::optional<SoundShape> soundShape(int descriptor, std::string_view header) {
     return SoundShape{info.samplerate, info.channels};
 }
 
+bool isSvg(const std::filesystem::path& file) {
+    return file.extension() == ".svg";
+}
+
+// A count that may have no bound.
+std::string counted(double count) {
+    return count <= 1e12 ? fmt::format("{:.0f}", count) : "over a trillion";
+}
+
 }  // namespace
+
+std::string ImageFile::decodable() const {
+    const std::size_t largest = isSvg(path) ? kLargestSvgFile : kLargestPngFile;
+    FileRead read = readFile(path, largest);
+    if (!read) throw std::runtime_error("it " + read.fault(isSvg(path) ? "an SVG" : "a PNG"));
+    if ((isSvg(path) ? measureSvg(read.bytes) : measurePng(read.bytes)) != measure)
+        throw std::runtime_error("it has changed since it was loaded");
+    return isSvg(path) ? drawableSvg(read.bytes, solidStrokes) : std::move(read.bytes);
+}
 
 const ImageFile* ImageFile::read(ContentReader& reader, const Node& node) {
     return reader.fileAsset<ImageFile>(node, [&](const std::filesystem::path& file, ImageFile& image) {
         image.path = file;
-        const bool isSvg = file.extension() == ".svg";
-        const std::string bytes = readStart(file, isSvg ? kLargestSvgFile + 1 : 24).value_or("");
-        const PictureMeasure measure = isSvg ? measureSvg(bytes) : measurePng(bytes);
+        // A PNG's first bytes say what it costs; it is read whole only when it is drawn.
+        const std::string bytes = readStart(file, isSvg(file) ? kLargestSvgFile + 1 : 24).value_or("");
+        const PictureMeasure& measure = image.measure = isSvg(file) ? measureSvg(bytes) : measurePng(bytes);
         image.size = measure.size;
         const auto pixels = static_cast<double>(image.size.x) * image.size.y;
         const auto says = [&](std::string_view what) {
             reader.error(node, fmt::format("'{}' {}", node.text, what));
         };
+        std::error_code unknown;
         if (bytes.size() > kLargestSvgFile) {
             says(fmt::format("is over {} MB, and an SVG may be at most that", kLargestSvgFile >> 20));
         } else if (!(image.size.x >= 1 && image.size.y >= 1)) {
@@ -108,18 +124,56 @@ const ImageFile* ImageFile::read(ContentReader& reader, const Node& node) {
         } else if (std::max(image.size.x, image.size.y) > kLargestSide) {
             says(fmt::format("is {} by {} pixels, and a picture may be at most {} a side", image.size.x,
                              image.size.y, kLargestSide));
-        } else if (!isSvg && pixels > kMostPixels) {
+        } else if (!isSvg(file) && pixels > kMostPixels) {
             says(fmt::format("is {} by {} pixels, and a PNG may have at most {} ({} by {})", image.size.x,
                              image.size.y, kMostPixels, kLargestDecodedSide, kLargestDecodedSide));
+        } else if (!isSvg(file) && std::filesystem::file_size(file, unknown) > kLargestPngFile && !unknown) {
+            says(fmt::format("is over {} MB, and a PNG may be at most that", kLargestPngFile >> 20));
+        } else if (measure.depth > kDeepestNesting) {
+            says(fmt::format("nests its elements {} deep, and a picture may nest them at most {}",
+                             measure.depth, kDeepestNesting));
         } else if (measure.shapes > kMostShapes) {
             says(
                 fmt::format("has {} shapes, and a picture may have at most {}", measure.shapes, kMostShapes));
         } else if (measure.intricacy > kMostIntricacy) {
             says(fmt::format("has shapes too intricate to draw in time ({} points in the largest)",
                              measure.points));
+        } else if (measure.dashes > kMostDashes) {
+            says(fmt::format("has {} dashes in its strokes, and a picture may have at most {}",
+                             counted(measure.dashes), kMostDashes));
+        } else if (measure.mostStops > kMostStops) {
+            says(fmt::format("has a gradient of {} stops, and one may have at most {}", measure.mostStops,
+                             kMostStops));
+        } else if (measure.gradientStops > kMostGradientStops) {
+            says(fmt::format(
+                "paints {} gradient stops in all, counting those of a gradient once for each shape "
+                "that it paints, and a picture may paint at most {}",
+                counted(measure.gradientStops), kMostGradientStops));
+        } else if (measure.gradientSearches > kMostGradientSearches) {
+            says(
+                fmt::format("paints its shapes from gradients looked for {} times, and a picture may look "
+                            "for them at most {} times",
+                            counted(measure.gradientSearches), kMostGradientSearches));
         }
+        image.solidStrokes = measure.dashedIntricacy > kMostIntricacy || measure.fineDashes;
         fitDecodedSize(image, measure.shapes);
     });
+}
+
+void checkPictureBudget(ContentReader& reader) {
+    double bytes = 0;
+    for (const auto& [asset, at] : reader.uses()) {
+        const auto* image = dynamic_cast<const ImageFile*>(asset);
+        if (!image) continue;
+        const double before = bytes;
+        bytes += 4.0 * image->decoded.x * image->decoded.y;
+        if (before <= ImageFile::kMostDecodedBytes && bytes > ImageFile::kMostDecodedBytes) {
+            reader.error(
+                at, fmt::format("'{}' takes the pictures of the scene to {} MB decoded, and a scene's "
+                                "may take at most {} MB",
+                                image->name, std::ceil(bytes / 1e6), ImageFile::kMostDecodedBytes / 1e6));
+        }
+    }
 }
 
 float SoundFile::length() const {

@@ -5,7 +5,9 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "engine/content/picture_measure.h"
 #include "engine/world/fields.h"
 
 namespace gloam {
@@ -13,7 +15,8 @@ namespace gloam {
 // Something read from the pack once and shared. The pack owns it, and it never changes.
 struct AssetData {
     virtual ~AssetData() = default;
-    std::string name;  // its path within the pack, or the place where it was written
+    std::string name;                     // its path within the pack, or the place where it was written
+    std::vector<const AssetData*> holds;  // those read while it was, which come with it wherever it is used
 };
 
 // A field that holds an asset, or nothing. T has `static const T* read(ContentReader&, const Node&)`.
@@ -47,23 +50,58 @@ struct ImageFile : AssetData {
     static constexpr float kLargestSide = 16384;
     static constexpr int kLargestDecodedSide = 4096;
     static constexpr double kMostPixels = 4096.0 * 4096;
+    // Two hundred times the largest picture of the game, which is a room of 18 KB.
+    static constexpr std::size_t kLargestSvgFile = 4 << 20;
+    // A PNG of the most pixels, stored without compression, with room for what else it may hold. The game
+    // has none.
+    static constexpr std::size_t kLargestPngFile = 80 << 20;
     // Drawing an SVG costs 10 to 20 ns for each of its pixels and each of its shapes, as any shape may cover
     // all of it. One that could cost more than one or two seconds is drawn smaller, with a warning; the
     // game's heaviest, a room that takes 70 ms, is at three fifths of this at its own size.
     static constexpr double kMostShapePixels = 1e8;
     // A shape's time grows faster than its points, and drawing it smaller saves little. At this bound one
-    // shape of 2,800 crossing lines, or of 1,400 stroked, takes under a second at 4096 pixels a side; the
-    // game's most intricate picture, a room, is at a fifth of it.
+    // shape of 2,800 crossing lines, or of 1,400 stroked with thin rounded joins, takes under a second at
+    // 4096 pixels a side. A wide stroke rounds its joins and ends with more lines. The game's most intricate
+    // picture, the stars of the ending, is at a quarter of it: each of its dots is a stroke with two rounded
+    // ends.
     static constexpr double kMostIntricacy = 32e6;
     static constexpr std::size_t kMostShapes = 10'000;  // 200 times the most of any picture of the game
+    // The ends of a stroke's dashes are lines of its shape, rounded with more of them the wider the stroke. A
+    // picture whose dashes take it past the intricacy above is drawn with solid strokes, with a warning, as
+    // is one whose dashes are too fine for the rasteriser's arithmetic where they are drawn: it would never
+    // reach their end. One of more dashes than this is refused: so many take a fifth of a second, spread
+    // over a picture of 4096 pixels a side. The game's most dashed picture, the lift's gear, has 32.
+    static constexpr double kMostDashes = 100'000;
+    // The rasteriser sorts a gradient's stops as it reads them, in a time that grows as the square of their
+    // count, and copies them all into every shape and stroke that it paints; the game's largest gradient has
+    // 8, and its most painted picture, the dust in the light, 130 in all.
+    static constexpr std::size_t kMostStops = 1000;
+    static constexpr double kMostGradientStops = 100'000;  // ten for each of the most shapes
+    // The rasteriser finds each shape's gradient by looking through them all, and again for each gradient
+    // that takes its stops from another, in about 2.5 ns a look. The game's most, the hall, takes 128 looks.
+    static constexpr double kMostGradientSearches = 10e6;
+    // The rasteriser keeps track of 128 levels; the game's pictures nest theirs 5 deep at most.
+    static constexpr std::size_t kDeepestNesting = 64;
+    // What the pictures of a scene and of the templates that it may create take, decoded at 4 bytes a pixel.
+    // The busiest scene of the game, Episode04-09, takes 52 MB.
+    static constexpr double kMostDecodedBytes = 256e6;
 
     std::filesystem::path path;
     Vec2 size{0};                // in pixels: what a sprite of it measures
     glm::ivec2 decoded{0};       // what the host decodes it at: its size, or less within the bounds above
     bool tooManyShapes = false;  // what made it smaller: its shapes, and not its size alone
+    bool solidStrokes = false;   // its dashes would take too long to draw, so its strokes are drawn solid
+    PictureMeasure measure;      // of the file as it was when read
 
+    // What the host is to decode: the file read again within its size and, for an SVG, written anew as it
+    // was measured. Throws std::runtime_error when that is no longer the picture that was measured.
+    std::string decodable() const;
     static const ImageFile* read(ContentReader& reader, const Node& node);
 };
+
+// Refuses a scene whose pictures, with those of the templates that it may create, would take more than
+// ImageFile::kMostDecodedBytes decoded, at the place that names the one that takes it past.
+void checkPictureBudget(ContentReader& reader);
 
 // A WAV, OGG or FLAC. The engine knows only its length; the host decodes it.
 struct SoundFile : AssetData {

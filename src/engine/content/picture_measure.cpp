@@ -5,9 +5,9 @@
 #include <optional>
 #include <pugixml.hpp>
 #include <sstream>
-#include <vector>
 
 #include "engine/base/text.h"
+#include "engine/content/svg_reader.h"
 
 namespace gloam {
 namespace {
@@ -28,41 +28,9 @@ constexpr std::array kUnits{Unit{"px", 1},
                             Unit{"em", kPixelsPerEm},
                             Unit{"ex", kPixelsPerEm / 2}};
 
-bool paints(std::string_view element) {
-    constexpr std::array<std::string_view, 7> kShapes{"rect",     "circle",  "ellipse", "line",
-                                                      "polyline", "polygon", "path"};
-    return std::ranges::find(kShapes, element) != kShapes.end();
-}
-
-// A path's commands and numbers, or a polygon's numbers: more than the lines it is drawn with, never fewer.
-// A number may follow another with no space between, as in "1.5.5" or "1-2".
-std::size_t pointsOf(std::string_view data) {
-    std::size_t letters = 0, numbers = 0;
-    bool inNumber = false, hasDot = false, inExponent = false;
-    char previous = ' ';
-    for (const char c : data) {
-        const bool digit = std::isdigit(static_cast<unsigned char>(c)) != 0;
-        if ((digit && !inNumber) || (c == '.' && (!inNumber || hasDot || inExponent))) {
-            ++numbers;
-            hasDot = inExponent = false;
-        }
-        if (digit || c == '.') {
-            inNumber = true;
-            hasDot = hasDot || c == '.';
-        } else if ((c == 'e' || c == 'E') && inNumber) {
-            inExponent = true;
-        } else if (!((c == '-' || c == '+') && (previous == 'e' || previous == 'E') && inNumber)) {
-            inNumber = false;
-            letters += std::isalpha(static_cast<unsigned char>(c)) != 0;
-        }
-        previous = c;
-    }
-    return letters + (numbers + 1) / 2;
-}
-
-// A length such as "4cm", "12.5", "100%" or "2em" in pixels, or nothing if it is not one, or not above 0.
-// `whole` is what a percentage is of.
-std::optional<double> svgLength(std::string_view text, double whole) {
+// A length of the outermost element, such as "4cm", "12.5", "100%" or "2em", in pixels, or nothing if it is
+// not one, or not above 0. `whole` is what a percentage is of.
+std::optional<double> outerLength(std::string_view text, double whole) {
     text = trimmed(text);
     double scale = 1;
     if (text.ends_with('%')) {
@@ -79,6 +47,33 @@ std::optional<double> svgLength(std::string_view text, double whole) {
     return *number * scale;
 }
 
+struct Parsed {
+    pugi::xml_document document;
+    pugi::xml_node svg;
+    SvgFrame frame;
+};
+
+bool parse(const std::string& text, Parsed& parsed) {
+    if (!parsed.document.load_buffer(text.data(), text.size())) return false;
+    parsed.svg = parsed.document.child("svg");
+    if (!parsed.svg) return false;
+
+    float left = 0, top = 0;
+    Vec2 box{0};
+    std::istringstream(replaceAll(parsed.svg.attribute("viewBox").value(), ",", " ")) >> left >> top >>
+        box.x >> box.y;
+    const auto width = outerLength(parsed.svg.attribute("width").value(), box.x);
+    const auto height = outerLength(parsed.svg.attribute("height").value(), box.y);
+    SvgFrame& frame = parsed.frame;
+    frame.size = width && height ? Vec2(static_cast<float>(*width), static_cast<float>(*height)) : box;
+    if (!std::isfinite(frame.size.x) || !std::isfinite(frame.size.y)) frame.size = Vec2(0);
+    if (box.x > 0 && box.y > 0 && std::isfinite(left) && std::isfinite(top) && std::isfinite(box.x) &&
+        std::isfinite(box.y)) {
+        frame.viewBox = std::array{left, top, box.x, box.y};
+    }
+    return true;
+}
+
 }  // namespace
 
 PictureMeasure measurePng(std::string_view header) {
@@ -93,47 +88,19 @@ PictureMeasure measurePng(std::string_view header) {
 }
 
 PictureMeasure measureSvg(const std::string& text) {
-    pugi::xml_document document;
-    if (!document.load_buffer(text.data(), text.size())) return {};
-    pugi::xml_node svg = document.child("svg");
-    if (!svg) return {};
+    Parsed parsed;
+    if (!parse(text, parsed)) return {};
+    return readSvg(parsed.svg, parsed.frame, pugi::xml_node(), false);
+}
 
-    PictureMeasure measure;
-    float left = 0, top = 0;
-    Vec2 box{0};
-    std::istringstream(replaceAll(svg.attribute("viewBox").value(), ",", " ")) >> left >> top >> box.x >>
-        box.y;
-    const auto width = svgLength(svg.attribute("width").value(), box.x);
-    const auto height = svgLength(svg.attribute("height").value(), box.y);
-    measure.size = width && height ? Vec2(static_cast<float>(*width), static_cast<float>(*height)) : box;
-    if (!std::isfinite(measure.size.x) || !std::isfinite(measure.size.y)) measure.size = Vec2(0);
-
-    // A stroke is drawn as a second shape around the first, of about twice its points.
-    struct Counter : pugi::xml_tree_walker {
-        std::vector<std::size_t> points;
-        std::size_t shapes = 0;
-        bool stroked = false;
-
-        bool for_each(pugi::xml_node& node) override {
-            const bool blends = !node.attribute("opacity").empty() || !node.attribute("style").empty();
-            const bool strokes = !node.attribute("stroke").empty() || !node.attribute("style").empty();
-            stroked = stroked || strokes;
-            if (paints(node.name()) || blends) {
-                shapes += strokes ? 2 : 1;
-                points.push_back(pointsOf(node.attribute("d").value()) +
-                                 pointsOf(node.attribute("points").value()));
-            }
-            return true;
-        }
-    } counter;
-    svg.traverse(counter);
-    measure.shapes = counter.shapes;
-    for (std::size_t points : counter.points) {
-        points *= counter.stroked ? 2 : 1;
-        measure.points = std::max(measure.points, points);
-        measure.intricacy += static_cast<double>(points) * static_cast<double>(points);
-    }
-    return measure;
+std::string drawableSvg(const std::string& text, bool solid) {
+    Parsed parsed;
+    if (!parse(text, parsed)) return {};
+    pugi::xml_document out;
+    readSvg(parsed.svg, parsed.frame, out.append_child("svg"), solid);
+    std::ostringstream written;
+    out.save(written, "", pugi::format_raw | pugi::format_no_declaration);
+    return std::move(written).str();
 }
 
 }  // namespace gloam

@@ -189,13 +189,28 @@ const Node* ContentReader::rootOf(const Document& parsed) {
     return parsed.root();
 }
 
+void ContentReader::noteUse(const AssetData& asset, const Node& at) {
+    if (!used_.insert(&asset).second) return;
+    Node where;
+    where.file = at.file;
+    where.line = at.line;
+    uses_.push_back({&asset, std::move(where)});
+    for (const AssetData* held : asset.holds) noteUse(*held, at);
+}
+
 const AssetData* ContentReader::cached(TypeId type, const Node& node,
                                        const std::function<std::unique_ptr<AssetData>()>& make) {
     if (node.isNothing()) return nullptr;
+    const auto handOut = [&](const AssetData& asset) {
+        if (!making_.empty()) making_.back().push_back(&asset);
+        noteUse(asset, node);
+        return &asset;
+    };
     // Every path that leads to a file, however it is spelt and whatever links it goes through, gives the
     // same asset, which keeps the name that the first one wrote.
     const Pack::AssetKey key = pack_.keyOf(type, node);
-    if (const auto found = pack_.assets_.find(key); found != pack_.assets_.end()) return found->second.get();
+    if (const auto found = pack_.assets_.find(key); found != pack_.assets_.end())
+        return handOut(*found->second);
 
     // A faulty file is read once. A missing one is reported wherever it is named.
     if (faulty_.contains(key) && (!node.isScalar() || pack_.locate(node.text))) {
@@ -213,14 +228,18 @@ const AssetData* ContentReader::cached(TypeId type, const Node& node,
 
     const std::size_t failuresBefore = failures_;
     reading_.push_back(key);
+    making_.emplace_back();
     std::unique_ptr<AssetData> asset = make();
+    std::vector<const AssetData*> held = std::move(making_.back());
+    making_.pop_back();
     reading_.pop_back();
     if (failures_ > failuresBefore) {
         faulty_.insert(key);
         return nullptr;
     }
     asset->name = node.isScalar() ? node.text : fmt::format("{}:{}", node.file, node.line);
-    return (pack_.assets_[key] = std::move(asset)).get();
+    asset->holds = std::move(held);
+    return handOut(*(pack_.assets_[key] = std::move(asset)));
 }
 
 }  // namespace gloam

@@ -55,6 +55,14 @@ public:
         });
     }
 
+    // Every asset that this reader has handed out, and those that they hold, each once, with where it was
+    // first asked for.
+    struct Use {
+        const AssetData* asset;
+        Node at;  // its file and line alone
+    };
+    const std::vector<Use>& uses() const { return uses_; }
+
     // For a check that needs the fields of other components. Whoever builds objects runs them afterwards.
     void checkLater(std::function<void()> check) { laterChecks_.push_back(std::move(check)); }
     void runLaterChecks();
@@ -80,6 +88,7 @@ private:
     // that no other names.
     void cannotRead(const Node& path, std::string_view fault);
     const Node* rootOf(const Document& parsed);
+    void noteUse(const AssetData& asset, const Node& at);
     void add(std::string error);
     bool readScalar(const Node& node, Slot slot);
     void readEnum(const Node& node, Slot slot);
@@ -93,6 +102,9 @@ private:
     std::vector<Pack::AssetKey> reading_;
     std::set<Pack::AssetKey> faulty_;
     std::vector<std::function<void()>> laterChecks_;
+    std::vector<Use> uses_;
+    std::set<const AssetData*> used_;
+    std::vector<std::vector<const AssetData*>> making_;  // what each asset being read has asked for
 };
 
 // "Kind has no field 'name' (did you mean ...?)"

@@ -50,6 +50,7 @@ SceneBuilder::Objects SceneBuilder::buildScene(const std::string& name) {
     sceneEnd_ = objects_.size();
     fillFrom(0);
     tryOutTemplates();
+    checkPictureBudget(reader_);
     objects_.resize(sceneEnd_);
     return std::move(objects_);
 }

@@ -6,9 +6,6 @@
 #include <memory>
 #include <mutex>
 
-#include "engine/base/files.h"
-#include "engine/content/picture_measure.h"
-
 namespace gloam {
 namespace {
 
@@ -16,25 +13,24 @@ using OwnedSurface = std::unique_ptr<SDL_Surface, decltype([](SDL_Surface* it) {
 
 constexpr int kPixelBytes = 4;
 
+// Decodes the bytes that were measured, and no others: the file may have changed since it was checked.
 OwnedSurface load(const ImageFile& image) {
-    if (image.path.extension() != ".svg") {
-        // The file may have changed since it was checked, and a PNG is decoded whole.
-        const Vec2 size = measurePng(readStart(image.path, 24).value_or("")).size;
-        if (static_cast<double>(size.x) * size.y > ImageFile::kMostPixels) {
-            throw std::runtime_error(fmt::format("it has more than {} pixels", ImageFile::kMostPixels));
-        }
+    if (image.decoded.x < 1 || image.decoded.y < 1) throw std::runtime_error("its size is not known");
+    const std::string bytes = image.decodable();
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!source) return nullptr;
+    OwnedSurface surface;
+    if (image.path.extension() == ".svg") {
+        // Always asked for a size, which the bytes give as it was measured. It keeps the picture's shape
+        // within the box.
+        surface.reset(IMG_LoadSizedSVG_RW(source, image.decoded.x, image.decoded.y));
+    } else {
         // SDL_image starts its PNG decoder on first use, and takes no lock for it.
         static std::once_flag started;
         std::call_once(started, IMG_Init, IMG_INIT_PNG);
-        return OwnedSurface(IMG_Load(image.path.c_str()));
+        surface.reset(IMG_LoadTyped_RW(source, 0, "PNG"));
     }
-    if (image.decoded.x < 1 || image.decoded.y < 1) throw std::runtime_error("its size is not known");
-    SDL_RWops* file = SDL_RWFromFile(image.path.c_str(), "rb");
-    if (!file) return nullptr;
-    // Always asked for a size, since the rasteriser's own reading of the file's size may differ from ours
-    // and be far larger. It keeps the picture's shape within the box.
-    OwnedSurface surface(IMG_LoadSizedSVG_RW(file, image.decoded.x, image.decoded.y));
-    SDL_RWclose(file);
+    SDL_RWclose(source);
     return surface;
 }
 

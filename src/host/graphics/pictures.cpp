@@ -106,6 +106,12 @@ void Pictures::load(const std::vector<const ImageFile*>& images) {
                             "at {} by {}",
                             image.name, image.size.x, image.size.y, image.decoded.x, image.decoded.y));
         }
+        if (image.solidStrokes) {
+            log_.warning(
+                fmt::format("'{}' has dashes that would take too long to draw, so its strokes are "
+                            "drawn solid",
+                            image.name));
+        }
         Entry& entry = ready_.at(images[i]);
         try {
             const Decoding job = std::move(jobs[i]);  // so that its bitmaps go as their textures come
