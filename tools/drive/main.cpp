@@ -82,7 +82,7 @@ ExitStatus run(const RunOptions& options) {
 
 ExitStatus check(const fs::path& content) {
     const auto errors = checkContent(content, allKinds());
-    for (const std::string& error : errors) std::cout << oneLine(error) << '\n';
+    listErrors(errors, std::cout);
     return errors.empty() ? kPassed : kFailed;
 }
 

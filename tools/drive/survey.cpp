@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "engine/animation/controller.h"
+#include "engine/base/text.h"
 #include "engine/content/scene_builder.h"
 #include "engine/gui/style.h"
 #include "engine/platform/preferences.h"
@@ -92,6 +93,10 @@ Errors checkContent(const fs::path& folder, const Kinds& kinds) {
     checkAssets(pack, errors);
     checkSounds(pack, errors);
     return errors;
+}
+
+void listErrors(const std::vector<std::string>& errors, std::ostream& out) {
+    for (const std::string& error : errors) out << oneLine(error) << '\n';
 }
 
 void listKinds(const Kinds& kinds, std::ostream& out) {

@@ -12,6 +12,8 @@ namespace gloam::drive {
 
 // Every error in a content folder, each once, whether or not a scene uses the file it is in.
 std::vector<std::string> checkContent(const std::filesystem::path& folder, const Kinds& kinds);
+// As `check` lists them: a line each, with whatever the content wrote in them escaped.
+void listErrors(const std::vector<std::string>& errors, std::ostream& out);
 
 // A line each: Kind, Kind.field=default, Kind.Method()
 void listKinds(const Kinds& kinds, std::ostream& out);

@@ -12,8 +12,10 @@
 #include <chrono>
 #include <csignal>
 #include <fstream>
+#include <iostream>
 #include <map>
 #include <set>
+#include <sstream>
 
 #include "app/all_kinds.h"
 #include "drive/survey.h"
@@ -98,12 +100,22 @@ std::vector<std::string> play(const TemporaryFolder& folder, const GreedyShape& 
                               const Kinds& kinds, int watchdog) {
     const auto begin = [&](Step step) { [[maybe_unused]] const auto told = write(watchdog, &step, 1); };
     std::vector<std::string> faults;
-    // Each line as the game would write it to its terminal.
-    const auto print = [&](std::string_view line) {
-        if (controlCharacter(line) != std::string_view::npos)
-            faults.push_back(fmt::format("wrote a control character in: {}", shown(line)));
+    // What the game and the driver write to the terminal, through their own writers, is looked at as each
+    // step ends. Only a newline may end a line there.
+    std::ostringstream terminal;
+    const struct Capture {
+        std::ostream& stream;
+        std::streambuf* const was;
+        ~Capture() { stream.rdbuf(was); }
+    } captured{std::cerr, std::cerr.rdbuf(terminal.rdbuf())};
+    const auto lookAtTerminal = [&] {
+        std::istringstream written(std::exchange(terminal, {}).str());
+        for (std::string line; std::getline(written, line);) {
+            if (controlCharacter(line) != std::string_view::npos)
+                faults.push_back(fmt::format("wrote a control character in: {}", shown(line)));
+        }
     };
-    Log log([&](Log::Level, std::string_view line) { print(line); });
+    Log log;
 
     begin(kStart);
     RecordingPlatform machine;
@@ -114,10 +126,10 @@ std::vector<std::string> play(const TemporaryFolder& folder, const GreedyShape& 
     begin(kCheck);
     const fs::path root = folder.path() / "pack";
     std::map<std::string, int, std::less<>> errorsInFile;
-    for (const std::string& error : drive::checkContent(root, kinds)) {
-        print(error);
-        ++errorsInFile[error.substr(0, error.find(':'))];
-    }
+    const std::vector<std::string> errors = drive::checkContent(root, kinds);
+    drive::listErrors(errors, std::cerr);
+    lookAtTerminal();
+    for (const std::string& error : errors) ++errorsInFile[error.substr(0, error.find(':'))];
     for (const auto& [file, errors] : errorsInFile) {
         if (errors > kMostErrorsInFile)
             faults.push_back(fmt::format("check lists {} errors in {}", errors, shown(file)));
@@ -128,7 +140,10 @@ std::vector<std::string> play(const TemporaryFolder& folder, const GreedyShape& 
     for (const std::string& error : pack.errors()) log.error(error);
     const Platform recorded = machine.platform();
     World world(pack, {recorded.display, renderer, *mixer, recorded.system, recorded.ads}, preferences, log);
-    if (!pack.errors().empty() || !world.enterScene("Room")) return faults;
+    if (!pack.errors().empty() || !world.enterScene("Room")) {
+        lookAtTerminal();
+        return faults;
+    }
     if (shape.swap) shape.swap(folder, random);
 
     begin(kFrames);
@@ -147,6 +162,7 @@ std::vector<std::string> play(const TemporaryFolder& folder, const GreedyShape& 
         faults.push_back(fmt::format("its heap grew by {} MB from frame {} to frame {}",
                                      (heapBytes() - settled) >> 20, kSettledFrame, shape.frames));
     }
+    lookAtTerminal();
     return faults;
 }
 
