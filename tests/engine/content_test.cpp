@@ -289,6 +289,20 @@ TEST(BadContent, TemplatesCannotMultiplyWithoutBoundEvenAsOverrides) {
                 ElementsAre(HasSubstr("too many objects")));
 }
 
+TEST(BadContent, AFileShowsAScreenfulOfErrorsAndCountsTheRest) {
+    std::vector<std::string> fields;
+    for (int n = 0; n < 45; ++n) fields.push_back(fmt::format("f{}: 0", n));
+    Stage stage;
+    stage.write("shared.yaml", "components: {Probe: {a: 0, b: 0}}");
+    const auto errors = errorsOf(
+        stage,
+        fmt::format("[{{use: shared.yaml}}, {{components: {{Probe: {{{}}}}}}}]", fmt::join(fields, ", ")));
+    ASSERT_EQ(errors.size(), 2 + ErrorList::kMostShownPerFile + 1);
+    EXPECT_THAT(errors[1], StartsWith("shared.yaml:1: Probe has no field 'b'"));
+    EXPECT_THAT(errors[2 + 39], HasSubstr("no field 'f39'"));
+    EXPECT_EQ(errors.back(), "scenes/Test.yaml: ... and 5 more errors");
+}
+
 TEST(BadContent, NoPathLeavesThePack) {
     const TemporaryFolder folder;
     folder.write("pack-private/secret.yaml", "{}");

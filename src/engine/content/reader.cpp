@@ -30,9 +30,9 @@ std::string noSuch(std::string_view sort, std::string_view name, std::span<const
     return fmt::format("there is no {} '{}'{}", sort, name, didYouMean(name, valid));
 }
 
-void ContentReader::add(std::string error) {
+void ContentReader::add(std::string_view file, std::string error) {
     ++failures_;
-    if (reported_.insert(error).second) errors_.push_back(std::move(error));
+    errors_.add(file, std::move(error));
 }
 
 void ContentReader::mismatch(const Node& at, std::string_view wanted) {
@@ -163,7 +163,7 @@ const Node* ContentReader::document(const Node& path) {
 const Node* ContentReader::optionalDocument(const std::string& path) {
     const Document* parsed = pack_.document(path);
     if (!parsed) return nullptr;
-    for (const std::string& problem : parsed->errors()) add(problem);
+    for (const std::string& problem : parsed->errors()) add(parsed->file(), problem);
     return parsed->root();
 }
 

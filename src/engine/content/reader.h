@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/error_list.h"
 #include "engine/content/pack.h"
 
 namespace gloam {
@@ -16,8 +17,9 @@ public:
     explicit ContentReader(Pack& pack) : pack_(pack) {}
 
     Pack& pack() const { return pack_; }
-    const std::vector<std::string>& errors() const { return errors_; }
-    void error(const Node& at, std::string_view message) { add(at.locate(message)); }
+    const std::vector<std::string>& errors() const { return errors_.shown(); }
+    const ErrorList& errorList() const { return errors_; }
+    void error(const Node& at, std::string_view message) { add(at.file, at.locate(message)); }
     // "expected <wanted>, not <what is there>"
     void mismatch(const Node& at, std::string_view wanted);
 
@@ -76,15 +78,14 @@ private:
     const AssetData* cached(TypeId type, const Node& node,
                             const std::function<std::unique_ptr<AssetData>()>& make);
     std::optional<std::filesystem::path> locate(const Node& path);
-    void add(std::string error);
+    void add(std::string_view file, std::string error);
     bool readScalar(const Node& node, Slot slot);
     void readEnum(const Node& node, Slot slot);
     void readRecord(const Node& node, Slot slot);
     void readReference(const Node& node, Slot slot);
 
     Pack& pack_;
-    std::vector<std::string> errors_;
-    std::set<std::string> reported_;
+    ErrorList errors_;
     std::size_t failures_ = 0;  // counts repeats too, which errors_ leaves out
     std::vector<Pack::AssetKey> reading_;
     std::set<Pack::AssetKey> faulty_;

@@ -27,6 +27,7 @@ public:
     void checkTemplate(const std::string& path);
 
     const std::vector<std::string>& errors() const { return reader_.errors(); }
+    const ErrorList& errorList() const { return reader_.errorList(); }
 
 private:
     static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
