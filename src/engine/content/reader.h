@@ -22,6 +22,9 @@ public:
     void error(const Node& at, std::string_view message) { add(at.file, at.locate(message)); }
     // "expected <wanted>, not <what is there>"
     void mismatch(const Node& at, std::string_view wanted);
+    // Whether a misspelt name is still given the nearest among the names it might have been. Only the first
+    // errors of a load are, a few screenfuls, since each search costs as much as the list of names is long.
+    bool suggests() const { return failures_ < kMostSuggested; }
 
     // Whether the node has that form; if not, that is reported. An empty value passes as both.
     bool expectList(const Node& node);
@@ -67,6 +70,8 @@ public:
     std::function<void(const struct Blueprint&)> onTemplate;
 
 private:
+    static constexpr std::size_t kMostSuggested = 100;
+
     template <class T>
     const T* cached(const Node& node, auto fill) {
         return static_cast<const T*>(cached(typeId<T>(), node, [&] {

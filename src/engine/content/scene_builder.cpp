@@ -123,7 +123,9 @@ Object* SceneBuilder::resolve(const Node& at, std::string_view path) {
 
     if (found.empty()) {
         std::vector<std::string_view> names;
-        for (const auto& object : objects_) names.push_back(object->name());
+        if (reader_.suggests()) {
+            for (const auto& object : objects_) names.push_back(object->name());
+        }
         reader_.error(at, noSuch("object", path, names));
     } else {
         reader_.error(at, fmt::format("'{}' matches {} objects", path, found.size()));
