@@ -390,6 +390,33 @@ TEST(BadContent, AFileShowsAScreenfulOfErrorsAndCountsTheRest) {
     EXPECT_EQ(errors.back(), "scenes/Test.yaml: ... and 5 more errors");
 }
 
+TEST(BadContent, ASceneIsRefusedIfItWouldFillTheWorldPastItsMost) {
+    // Five templates of a few bytes fan out to ten thousand bodies.
+    Stage stage;
+    for (int level = 0; level < 4; ++level) {
+        const std::vector<std::string> uses(10, fmt::format("{{use: t{}.yaml}}", level + 1));
+        stage.write(fmt::format("t{}.yaml", level), fmt::format("children: [{}]", fmt::join(uses, ", ")));
+    }
+    stage.write("t4.yaml", "components: {RigidBody: {}, BoxCollider: {}}");
+    std::string most;
+    for (std::size_t n = 0; n < World::kMostObjects; ++n) most += "\n- {}";
+    stage.writeScene("Most", most);
+    stage.writeScene("Keeper", "[{name: Kept}]");
+    EXPECT_THAT(
+        errorsOf(stage, "\n- {name: Player}\n- use: t0.yaml"),
+        ElementsAre("scenes/Test.yaml:3: with this object the scene makes 11112 objects, and the world "
+                    "holds 2000 at most"));
+
+    EXPECT_TRUE(stage.world().enterScene("Most"));
+    EXPECT_TRUE(stage.world().enterScene("Keeper"));
+    stage.object("Kept").keepAcrossScenes();
+    EXPECT_FALSE(stage.world().enterScene("Most"));
+    EXPECT_THAT(stage.takeErrors(),
+                ElementsAre("scenes/Most.yaml:2001: with this object the scene makes 2000 "
+                            "objects, and the world holds 2000 at most, 1 of them kept "
+                            "from the scene before"));
+}
+
 TEST(BadContent, NoPathLeavesThePack) {
     const TemporaryFolder folder;
     folder.write("pack-private/secret.yaml", "{}");

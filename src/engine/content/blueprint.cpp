@@ -106,6 +106,7 @@ private:
                 apply(*child, same.first);
             } else {
                 const Id added = newDraft(parent);
+                drafts_[added].object.origin = child;
                 apply(*child, added);
                 indexAbove(added);
             }
@@ -267,6 +268,12 @@ private:
 };
 
 }  // namespace
+
+std::size_t Blueprint::objectCount() const {
+    std::size_t count = 1;
+    for (const Blueprint& child : children) count += child.objectCount();
+    return count;
+}
 
 const Blueprint* Blueprint::read(ContentReader& reader, const Node& path) {
     const auto* blueprint = reader.fileAsset<Blueprint>(

@@ -40,6 +40,8 @@ private:
         std::size_t end = 0;  // just past its last descendant
     };
 
+    // A scene is refused if it would fill the world past its most, as a creation would be.
+    void checkRoomFor(const Blueprint& scene);
     void construct(const Blueprint& blueprint, Object* parent, std::size_t copy);
     void fillFrom(std::size_t first);
     void tryOutTemplates();

@@ -66,6 +66,8 @@ public:
     // is logged and play goes on.
     static constexpr std::size_t kMostObjects = 2'000;
 
+    // Those that a scene load leaves in place, which count against a new scene's room.
+    std::size_t objectsKept() const;
     Object& create(std::string name, Ref<Object> parent = {});
     Object& spawn(const Blueprint& blueprint, Vec3 position, Quat rotation);
 
@@ -145,6 +147,7 @@ private:
     };
 
     void report(const Component& component, std::string_view problem);
+    static bool staysAcrossScenes(const Object* object);
     bool hasRoomFor(std::size_t objects) const { return objects_.size() + objects <= kMostObjects; }
     [[noreturn]] static void refuse(std::string_view what);
     void adopt(std::vector<std::unique_ptr<Object>> objects);
