@@ -125,6 +125,20 @@ TEST(Particles, EachPressDrawsAFreshLine) {
     )");
 }
 
+TEST(Particles, ALineTakesABoundedNumberOfPoints) {
+    Room room;
+    room.load("", "", "components: {Line: {}, LineDraw: {}}");
+    room.play(R"(
+        repeat 1001
+            call Cam:LineDraw.AddPoint
+        end
+        frames 1
+        expect Cam:Line.points.count == 1000
+    )");
+    EXPECT_THAT(room.warnings, testing::ElementsAre(testing::HasSubstr(
+                                   "Cam:LineDraw: holds 1000 points, its most, and takes no more")));
+}
+
 TEST(Water, TheFirstWaveSpreadsFromTheMiddleBetweenFixedEnds) {
     Stage stage;
     stage.load("[{name: Pool, position: [10, 0], components: {WaterLine: {Width: 5}}}]");

@@ -225,6 +225,20 @@ TEST(ItemBar, TakesAndLosesItemsByScript) {
     )");
 }
 
+TEST(ItemBar, TakesABoundedNumberOfItemsFromScripts) {
+    Room room;
+    room.load("- {name: Giver, components: {AddItemOnEnable: {ObjectName: Rope, cam: Cam}}}");
+    room.play(R"(
+        repeat 100
+            set Giver:active false
+            set Giver:active true
+        end
+        expect Cam:Inventory.item.count == 100
+    )");
+    EXPECT_THAT(room.warnings, testing::ElementsAre(testing::HasSubstr(
+                                   "Cam:Inventory: holds 100 items, its most, and takes no more")));
+}
+
 TEST(ItemBar, LosesItsNewestItemAsASceneStarts) {
     Room room;
     room.load("- {name: Thief, components: {RemoveLatItem: {}}}", "", kCarriesKeyAndRope);

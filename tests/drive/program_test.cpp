@@ -1,4 +1,5 @@
 // The real gloam-drive, as a shell sees it.
+#include <fmt/format.h>
 #include <sys/wait.h>
 
 #include "engine/base/files.h"
@@ -141,6 +142,21 @@ TEST_F(Program, WhatItWritesCannotForgeALineOrTakeTheTerminalOver) {
     EXPECT_EQ(run("start\nprint Label:UiText.text\nexpect Label:UiText.text == \"\""), 1);
     EXPECT_EQ(out, fmt::format("\"{}\"\n", shown));
     EXPECT_EQ(err, fmt::format("play/a.play:3: expect Label:UiText.text == \"\": found \"{}\"\n", shown));
+}
+
+TEST_F(Program, CheckShowsAScreenfulOfEachFileAndCountsTheRest) {
+    std::vector<std::string> fields;
+    for (int n = 0; n < 45; ++n) fields.push_back(fmt::format("f{}: 0", n));
+    folder.write("content/templates/shared.yaml",
+                 fmt::format("components: {{Camera: {{{}}}}}", fmt::join(fields, ", ")));
+    folder.write("content/scenes/A.yaml",
+                 "objects: [{use: templates/shared.yaml}, {components: {Camra: {}}}]");
+    folder.write("content/scenes/B.yaml", "objects: [{use: templates/shared.yaml}]");
+    EXPECT_EQ(drive("check content"), 1);
+    EXPECT_THAT(out, HasSubstr("\ntemplates/shared.yaml:1: Camera has no field 'f39'\n"
+                               "templates/shared.yaml: ... and 5 more errors\n"));
+    EXPECT_THAT(out, HasSubstr("scenes/A.yaml:1: there is no component kind 'Camra'"));
+    EXPECT_EQ(std::ranges::count(out, '\n'), 42) << out;
 }
 
 TEST_F(Program, DrawsAndTakesScreenshotsWithNoDisplay) {

@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <chrono>
+
 #include "engine/content/reader.h"
 #include "probe.h"
 
@@ -355,6 +357,132 @@ TEST(BadContent, TemplatesCannotMultiplyWithoutBoundEvenAsOverrides) {
     stage.write("chain.yaml", chain);
     EXPECT_THAT(errorsOf(stage, "[{use: chain.yaml, children: [{name: A, use: t0.yaml}]}]"),
                 ElementsAre(HasSubstr("too many objects")));
+}
+
+TEST_F(Templates, AnOverrideChangesTheNearestObjectOfItsName) {
+    write("templates/rig.yaml", R"(
+      children:
+        - {name: Arm, children: [{name: Hand, children: [{name: Hand}]}]}
+        - {name: Leg, children: [{name: Knee, children: [{name: Hand}]}]}
+        - {name: Twins, children: [{name: Eye}, {name: Eye}]})");
+    writeScene("Eyes", "[{use: templates/rig.yaml, children: [{name: Eye}]}]");
+    load(R"(
+      - use: templates/rig.yaml
+        children:
+          - {name: Hand, tag: near}
+          - {name: Arm, children: [{name: Wrist}]}
+          - {name: Wrist, tag: added})");
+    EXPECT_EQ(object("Arm/Hand").tag(), "near");
+    EXPECT_EQ(object("Arm/Hand/Hand").tag(), "");
+    EXPECT_EQ(object("Leg/Knee/Hand").tag(), "");
+    EXPECT_EQ(object("Arm/Wrist").tag(), "added") << "what the list has added below is found as well";
+
+    EXPECT_FALSE(world().enterScene("Eyes"));
+    EXPECT_THAT(takeErrors(), ElementsAre("scenes/Eyes.yaml:1: the template has 2 objects of this name"));
+}
+
+std::string repeatedList(std::string_view first, std::string_view then, int count) {
+    std::string list = fmt::format("[{}", first);
+    for (int n = 1; n < count; ++n) fmt::format_to(std::back_inserter(list), ", {}", then);
+    return list + "]";
+}
+
+// "0, 1, 2" as `pattern` spells each number.
+std::string numbered(std::string_view pattern, int count) {
+    std::string list;
+    for (int n = 0; n < count; ++n) {
+        if (n > 0) list += ", ";
+        fmt::format_to(std::back_inserter(list), fmt::runtime(pattern), n);
+    }
+    return list;
+}
+
+TEST(BadContent, LoadingTakesTimeInProportionToWhatAFileMakes) {
+    // Each of these took minutes under the sanitizers, while every override searched all that it inherited,
+    // the n-th component of a kind was counted from the first, each field, curve or state was merged by a
+    // search of those before it, and every misspelt name was compared with all the names it might have been.
+    const std::pair<std::string, std::string> files[] = {
+        {"t4.yaml", "{}"},
+        {"fan.yaml", "children: [{use: t0.yaml}, {name: Z, children: [{name: zz}]}]"},
+        {"overridden.yaml",
+         "{use: fan.yaml, children: " +
+             repeatedList("&z {name: zz, components: {Probe: {other: Nobody}}}", "*z", 88'000) + "}"},
+        {"clips/a.yaml", "curves: {" + numbered("Sprit{}.x: 0", 60'000) + "}"},
+        {"animators/a.yaml", "states: {" + numbered("s{0}: {{transitions: [{{to: s{0}}}]}}", 25'000) +
+                                 ", last: {transitions: [{to: Nowhere}]}}"},
+        {"crowd.yaml",
+         "children: " + repeatedList("&n {components: {Probe: {other: Nobody}}}", "*n", 16'000)},
+    };
+    const std::pair<std::string, std::string> cases[] = {
+        {"\n- components: {Probe: {prefab: overridden.yaml}}",
+         "overridden.yaml:1: there is no object 'Nobody'"},
+        {"\n- components: {Sprite: " + repeatedList("&s {}", "*s", 200'001) + "}",
+         "scenes/Test.yaml:2: there are too many components"},
+        {"\n- components: {Probe: {" + numbered("f{}: 0", 70'000) + "}}",
+         "scenes/Test.yaml: ... and 69960 more errors"},
+        {"\n- components: {" + numbered("Kind{}: {{}}", 50'000) + "}",
+         "scenes/Test.yaml: ... and 49960 more errors"},
+        {"\n- components: {ClipPlayer: {clips: {A: clips/a.yaml}}}",
+         "clips/a.yaml: ... and 59960 more errors"},
+        {"\n- components: {Animator: {controller: animators/a.yaml}}",
+         "animators/a.yaml:1: there is no state 'Nowhere'"},
+        {"\n- components: {Probe: {prefab: crowd.yaml}}", "crowd.yaml:1: there is no object 'Nobody'"},
+    };
+    for (const auto& [objects, error] : cases) {
+        Stage stage;
+        for (int level = 0; level < 4; ++level) {
+            stage.write(fmt::format("t{}.yaml", level),
+                        "children: " + repeatedList(fmt::format("{{use: t{}.yaml}}", level + 1),
+                                                    fmt::format("{{use: t{}.yaml}}", level + 1), 10));
+        }
+        for (const auto& [file, text] : files) stage.write(file, text);
+        const auto began = std::chrono::steady_clock::now();
+        const auto errors = errorsOf(stage, objects);
+        EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(60)) << error;
+        ASSERT_FALSE(errors.empty());
+        EXPECT_THAT(errors.back(), StartsWith(error));
+    }
+}
+
+TEST(BadContent, AFileShowsAScreenfulOfErrorsAndCountsTheRest) {
+    std::vector<std::string> fields;
+    for (int n = 0; n < 45; ++n) fields.push_back(fmt::format("f{}: 0", n));
+    Stage stage;
+    stage.write("shared.yaml", "components: {Probe: {a: 0, b: 0}}");
+    const auto errors = errorsOf(
+        stage,
+        fmt::format("[{{use: shared.yaml}}, {{components: {{Probe: {{{}}}}}}}]", fmt::join(fields, ", ")));
+    ASSERT_EQ(errors.size(), 2 + ErrorList::kMostShownPerFile + 1);
+    EXPECT_THAT(errors[1], StartsWith("shared.yaml:1: Probe has no field 'b'"));
+    EXPECT_THAT(errors[2 + 39], HasSubstr("no field 'f39'"));
+    EXPECT_EQ(errors.back(), "scenes/Test.yaml: ... and 5 more errors");
+}
+
+TEST(BadContent, ASceneIsRefusedIfItWouldFillTheWorldPastItsMost) {
+    // Five templates of a few bytes fan out to ten thousand bodies.
+    Stage stage;
+    for (int level = 0; level < 4; ++level) {
+        const std::vector<std::string> uses(10, fmt::format("{{use: t{}.yaml}}", level + 1));
+        stage.write(fmt::format("t{}.yaml", level), fmt::format("children: [{}]", fmt::join(uses, ", ")));
+    }
+    stage.write("t4.yaml", "components: {RigidBody: {}, BoxCollider: {}}");
+    std::string most;
+    for (std::size_t n = 0; n < World::kMostObjects; ++n) most += "\n- {}";
+    stage.writeScene("Most", most);
+    stage.writeScene("Keeper", "[{name: Kept}]");
+    EXPECT_THAT(
+        errorsOf(stage, "\n- {name: Player}\n- use: t0.yaml"),
+        ElementsAre("scenes/Test.yaml:3: with this object the scene makes 11112 objects, and the world "
+                    "holds 2000 at most"));
+
+    EXPECT_TRUE(stage.world().enterScene("Most"));
+    EXPECT_TRUE(stage.world().enterScene("Keeper"));
+    stage.object("Kept").keepAcrossScenes();
+    EXPECT_FALSE(stage.world().enterScene("Most"));
+    EXPECT_THAT(stage.takeErrors(),
+                ElementsAre("scenes/Most.yaml:2001: with this object the scene makes 2000 "
+                            "objects, and the world holds 2000 at most, 1 of them kept "
+                            "from the scene before"));
 }
 
 TEST(BadContent, NoPathLeavesThePack) {

@@ -6,6 +6,7 @@ namespace gloam {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 // Logs every call that physics makes, and lets a test answer a trigger entry.
@@ -134,6 +135,31 @@ TEST_F(PhysicsTest, ABodyFallsLandsOnceAndThenKeepsItsTransform) {
     get<BoxCollider>("Floor").trigger = true;
     wait(1);
     EXPECT_LT(object("Crate").y(), -5);
+}
+
+TEST_F(PhysicsTest, APileSimulatesItsMostAndTheRestBlockNothing) {
+    // On one spot every solid touches every other, and a step costs far more than their number.
+    std::string pile;
+    for (std::size_t n = 0; n < Dynamics::kMostSolids; ++n) {
+        pile += "\n- {name: Box, components: {RigidBody: {gravity: 0}, BoxCollider: {}}}";
+    }
+    load(pile + "\n- {name: Spare, components: {Feeler: {}, RigidBody: {gravity: 0}, BoxCollider: {}}}");
+    frames(3);
+    EXPECT_EQ(object("Spare").position(), Vec3(0));
+    EXPECT_THAT(infos, IsEmpty());
+    EXPECT_THAT(warnings,
+                ElementsAre(HasSubstr(
+                    "Spare:BoxCollider: blocks nothing, as the simulation holds 128 solid colliders")));
+}
+
+TEST_F(PhysicsTest, ACrowdPastTheMostTakesNoPart) {
+    std::string crowd;
+    for (std::size_t n = 0; n < Physics::kMostColliders; ++n)
+        crowd += "\n- {name: Crowd, components: {BoxCollider: {}}}";
+    load(crowd + "\n- {name: Late, position: [50, 0], components: {BoxCollider: {}}}");
+    EXPECT_EQ(nameAt({50, 0}), "");
+    EXPECT_EQ(nameAt({0, 0}), "Crowd");
+    EXPECT_THAT(warnings, ElementsAre(HasSubstr("Late:BoxCollider: takes no part in physics")));
 }
 
 TEST_F(PhysicsTest, AFloatingBodyUnderAParentStaysExactlyWhereItIsPut) {

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <ostream>
+#include <unordered_set>
 
 #include "engine/animation/controller.h"
 #include "engine/base/text.h"
@@ -19,14 +20,8 @@ namespace {
 
 using Errors = std::vector<std::string>;
 
-// A faulty file is reported again by everything that uses it.
-void addNew(Errors& errors, const Errors& found) {
-    for (const std::string& error : found) {
-        if (std::ranges::find(errors, error) == errors.end()) errors.push_back(error);
-    }
-}
-
-void checkObjects(Pack& pack, Errors& errors) {
+// A faulty file is reported again by everything that uses it, and the list keeps it once.
+void checkObjects(Pack& pack, ErrorList& errors) {
     RecordingPlatform machine;
     Log log;
     Preferences preferences(log);
@@ -34,12 +29,12 @@ void checkObjects(Pack& pack, Errors& errors) {
     for (const std::string_view scene : pack.sceneNames()) {
         SceneBuilder builder(world);
         builder.buildScene(std::string(scene));
-        addNew(errors, builder.errors());
+        errors.add(builder.errorList());
     }
     for (const std::string& file : pack.yamlFiles("templates")) {
         SceneBuilder builder(world);
         builder.checkTemplate(file);
-        addNew(errors, builder.errors());
+        errors.add(builder.errorList());
     }
 }
 
@@ -56,14 +51,14 @@ bool isStyle(const Document* document) {
            });
 }
 
-void checkAssets(Pack& pack, Errors& errors) {
+void checkAssets(Pack& pack, ErrorList& errors) {
     ContentReader reader(pack);
     for (const std::string& file : pack.yamlFiles("clips")) tryOut<Asset<Clip>>(reader, file);
     for (const std::string& file : pack.yamlFiles("animators")) tryOut<Asset<Controller>>(reader, file);
     for (const std::string& file : pack.yamlFiles("skins")) {
         isStyle(pack.document(file)) ? tryOut<Style>(reader, file) : tryOut<Skin>(reader, file);
     }
-    addNew(errors, reader.errors());
+    errors.add(reader.errorList());
 }
 
 // Loading looks only at the first bytes of the sounds that content names. These are all of them, decoded.
@@ -89,8 +84,13 @@ Errors checkContent(const fs::path& folder, const Kinds& kinds) {
     Pack pack(folder, kinds);
     Errors errors = pack.errors();
     if (!fs::is_directory(folder / "scenes")) return errors;
-    checkObjects(pack, errors);
-    checkAssets(pack, errors);
+    ErrorList found;
+    checkObjects(pack, found);
+    checkAssets(pack, found);
+    const std::unordered_set<std::string> ofThePack(errors.begin(), errors.end());
+    for (const std::string& error : found.shown()) {
+        if (!ofThePack.contains(error)) errors.push_back(error);
+    }
     checkSounds(pack, errors);
     return errors;
 }

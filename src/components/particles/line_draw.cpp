@@ -1,5 +1,7 @@
 #include "components/particles/line_draw.h"
 
+#include "core/idioms/append_within.h"
+
 namespace gloam {
 
 namespace {
@@ -7,6 +9,8 @@ namespace {
 constexpr float kWidth = 0.2f;
 constexpr float kSecondsBetweenPoints = 0.1f;
 constexpr float kDistanceFromCamera = 10;
+// The bundled game draws no line; a finger held down adds ten points a second, so this is 100 s of it.
+constexpr std::size_t kMostPoints = 1'000;
 
 }  // namespace
 
@@ -26,7 +30,8 @@ void LineDraw::onFrame() {
 }
 
 void LineDraw::AddPoint() {
-    myPoints.push_back(get<Camera>()->screenToWorld(input().pointer(), kDistanceFromCamera));
+    appendWithin(*this, myPoints, kMostPoints, "points",
+                 get<Camera>()->screenToWorld(input().pointer(), kDistanceFromCamera));
     j = static_cast<int>(myPoints.size());
 }
 

@@ -1,5 +1,6 @@
 #include "core/inventory/inventory.h"
 
+#include "core/idioms/append_within.h"
 #include "core/idioms/virtual_screen.h"
 #include "core/objects/tappable.h"
 #include "core/pause/pause_menu.h"
@@ -9,6 +10,9 @@ namespace gloam {
 namespace {
 
 constexpr float kDescriptionTime = 6;
+// Scripts can give items on every enable, without end. The bundled game carries 3 at most, and pick-ups
+// stop at ten.
+constexpr std::size_t kMostItems = 100;
 constexpr Rect kDescription{735, 369, 50, 50};
 
 // The bar grows to the left from the pause button.
@@ -33,20 +37,22 @@ Routine Inventory::servePickUps() {
 
 void Inventory::addTapped(const std::string& name) {
     adding = false;
-    itemClass& added = item.emplace_back();
-    added.itemName = name;
+    itemClass* added = appendWithin(*this, item, kMostItems, "items");
+    if (!added) return;
+    added->itemName = name;
     const Ref<Object> tapped = world().find(name);
     const auto source = tapped ? tapped->get<Objects>() : Ref<Objects>();
     if (!source) return;
-    added.itemIcon = source->itemIcon;
+    added->itemIcon = source->itemIcon;
     if (!source->itemDescription.empty()) {
-        added.itemDesc = source->itemDescription.front().in(ThreeLanguageRule(preferences()));
+        added->itemDesc = source->itemDescription.front().in(ThreeLanguageRule(preferences()));
     }
 }
 
 void Inventory::give(std::string name, Image icon, const std::string& persian, const std::string& english) {
     const Tongue tongue = EnglishOrPersianRule(preferences(), LanguageKey::Required);
-    item.push_back({std::move(name), icon, textIn(tongue, persian, english)});
+    appendWithin(*this, item, kMostItems, "items",
+                 itemClass{std::move(name), icon, textIn(tongue, persian, english)});
     adding = false;
 }
 

@@ -31,7 +31,8 @@ public:
     void onFixedStep() override;
     void onGui(Gui& gui) override;
 
-    // For scripts that give an item themselves. These have no Chinese description, and no limit of ten.
+    // For scripts that give an item themselves. These have no Chinese description, and may pass the ten
+    // that the bar holds.
     void give(std::string name, Image icon, const std::string& persian, const std::string& english);
     void removeNewest();
 

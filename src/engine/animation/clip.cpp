@@ -20,8 +20,11 @@ Curve::Key readKey(ContentReader& reader, float time, const Node& node) {
     return key;
 }
 
-void readCurve(ContentReader& reader, const Node& name, const Node& node, Clip& clip) {
-    if (const auto fault = Property::faultOf(reader.pack().kinds(), name.text)) reader.error(name, *fault);
+void readCurve(ContentReader& reader, const Node& name, const Node& node, Clip& clip,
+               NamedEntries<Curve>& curves) {
+    if (const auto fault = Property::faultOf(reader.pack().kinds(), name.text, reader.suggests())) {
+        reader.error(name, *fault);
+    }
     Curve curve{name.text, clip.ease, {}};
     if (!node.isMap()) curve.keys.push_back(readKey(reader, 0, node));
     for (const auto& [key, value] : node.entries) {
@@ -37,7 +40,7 @@ void readCurve(ContentReader& reader, const Node& name, const Node& node, Clip& 
         }
     }
     if (curve.keys.empty()) return reader.error(name, fmt::format("the curve '{}' has no keys", name.text));
-    replaceOrAdd(clip.curves, std::move(curve));
+    curves.replaceOrAdd(std::move(curve));
 }
 
 void readEvent(ContentReader& reader, const Node& node, Clip& clip) {
@@ -72,7 +75,8 @@ void readClip(ContentReader& reader, const Node& map, Clip& clip) {
         clip.lengthIsStated = true;
     }
     if (const Node* curves = map.find("curves"); curves && reader.expectMap(*curves)) {
-        for (const auto& [name, curve] : curves->entries) readCurve(reader, *name, *curve, clip);
+        NamedEntries<Curve> byName(clip.curves);
+        for (const auto& [name, curve] : curves->entries) readCurve(reader, *name, *curve, clip, byName);
     }
     if (const Node* events = map.find("events"); events && reader.expectList(*events)) {
         for (const Node* event : events->items) readEvent(reader, *event, clip);

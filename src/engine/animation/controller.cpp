@@ -27,6 +27,8 @@ public:
     void read(const Node& map) {
         if (!reader_.expectMap(map, "a controller", {"use", "parameters", "start", "states", "any"})) return;
         if (!inherit(reader_, map, controller_)) return;
+        states_.emplace(controller_.states);
+        parameters_.emplace(controller_.parameters);
 
         if (const Node* parameters = map.find("parameters"); parameters && reader_.expectMap(*parameters)) {
             for (const auto& [name, type] : parameters->entries) readParameter(name->text, *type);
@@ -34,7 +36,7 @@ public:
         if (const Node* states = map.find("states"); states && reader_.expectMap(*states)) {
             // A transition may lead to a state further down, so all of the names come first.
             for (const auto& [name, body] : states->entries) {
-                replaceOrAdd(controller_.states, Controller::State{name->text, {}, 1, {}, {}});
+                states_->replaceOrAdd(Controller::State{name->text, {}, 1, {}, {}});
             }
             for (const auto& [name, body] : states->entries) {
                 readState(*body, controller_.states[stateNamed(*name)]);
@@ -46,12 +48,8 @@ public:
     }
 
 private:
-    auto complainAt(const Node& node) {
-        return [this, &node](std::string_view problem) { reader_.error(node, problem); };
-    }
-
     std::size_t stateNamed(const Node& name) {
-        return findNamed(controller_.states, "state", name.text, complainAt(name)).value_or(0);
+        return states_->find(name.text, "state", reader_, name).value_or(0);
     }
 
     void readParameter(const std::string& name, const Node& typeName) {
@@ -59,11 +57,10 @@ private:
         if (found == kTypes.end()) return reader_.mismatch(typeName, "bool, int or float");
         const auto type = static_cast<Type>(found - kTypes.begin());
 
-        auto& parameters = controller_.parameters;
-        const auto inherited = std::ranges::find(parameters, name, &Controller::Parameter::name);
-        if (inherited == parameters.end()) {
-            parameters.push_back({name, type});
-        } else if (inherited->type != type) {
+        const auto inherited = parameters_->find(name);
+        if (!inherited) {
+            parameters_->replaceOrAdd({name, type});
+        } else if (controller_.parameters[*inherited].type != type) {
             reader_.error(typeName, fmt::format("'{}' has another type in the controller in use", name));
         }
     }
@@ -108,8 +105,7 @@ private:
         if (test == kTests.end()) return reader_.mismatch(node, "a condition such as 'Speed > 0.1'");
         condition.test = static_cast<Test>(test - kTests.begin());
 
-        const auto parameter =
-            findNamed(controller_.parameters, "parameter", trimmed(name), complainAt(node));
+        const auto parameter = parameters_->find(trimmed(name), "parameter", reader_, node);
         if (!parameter) return;
         condition.parameter = *parameter;
 
@@ -132,6 +128,8 @@ private:
 
     ContentReader& reader_;
     Controller& controller_;
+    std::optional<NamedEntries<Controller::State>> states_;
+    std::optional<NamedEntries<Controller::Parameter>> parameters_;
 };
 
 }  // namespace

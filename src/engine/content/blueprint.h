@@ -28,9 +28,12 @@ struct Blueprint : AssetData {
     Vec3 scale{1};
     std::vector<Part> parts;
     std::vector<Blueprint> children;
-    bool isCopy = false;  // of a template: references inside it look here first
+    bool isCopy = false;           // of a template: references inside it look here first
+    const Node* origin = nullptr;  // where it was first written, in a list of children
 
     std::string objectName() const { return names.empty() ? std::string() : names.back()->text; }
+    // With all its descendants.
+    std::size_t objectCount() const;
 
     // A template that a field names, for creating objects at run time.
     static const Blueprint* read(ContentReader& reader, const Node& path);

@@ -45,6 +45,7 @@ public:
 
     // Null when the text cannot be parsed at all. Lesser errors, such as a duplicate key, leave a root.
     const Node* root() const { return root_; }
+    const std::string& file() const { return file_; }
     const std::vector<std::string>& errors() const { return errors_; }
 
 private:

@@ -30,9 +30,9 @@ std::string noSuch(std::string_view sort, std::string_view name, std::span<const
     return fmt::format("there is no {} '{}'{}", sort, name, didYouMean(name, valid));
 }
 
-void ContentReader::add(std::string error) {
+void ContentReader::add(std::string_view file, std::string error) {
     ++failures_;
-    if (reported_.insert(error).second) errors_.push_back(std::move(error));
+    errors_.add(file, std::move(error));
 }
 
 void ContentReader::mismatch(const Node& at, std::string_view wanted) {
@@ -161,7 +161,7 @@ std::optional<std::filesystem::path> ContentReader::locate(const Node& path) {
 
 void ContentReader::cannotRead(const Node& path, std::string_view fault) {
     // A file that no other names, such as a scene, is named first.
-    if (path.file.empty()) return add(fmt::format("{}: {}", path.text, fault));
+    if (path.file.empty()) return add(path.text, fmt::format("{}: {}", path.text, fault));
     error(path, fmt::format("'{}' {}", path.text, fault));
 }
 
@@ -185,7 +185,7 @@ const Node* ContentReader::optionalDocument(const std::string& path) {
 }
 
 const Node* ContentReader::rootOf(const Document& parsed) {
-    for (const std::string& problem : parsed.errors()) add(problem);
+    for (const std::string& problem : parsed.errors()) add(parsed.file(), problem);
     return parsed.root();
 }
 

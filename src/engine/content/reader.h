@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/error_list.h"
 #include "engine/content/pack.h"
 
 namespace gloam {
@@ -16,10 +17,14 @@ public:
     explicit ContentReader(Pack& pack) : pack_(pack) {}
 
     Pack& pack() const { return pack_; }
-    const std::vector<std::string>& errors() const { return errors_; }
-    void error(const Node& at, std::string_view message) { add(at.locate(message)); }
+    const std::vector<std::string>& errors() const { return errors_.shown(); }
+    const ErrorList& errorList() const { return errors_; }
+    void error(const Node& at, std::string_view message) { add(at.file, at.locate(message)); }
     // "expected <wanted>, not <what is there>"
     void mismatch(const Node& at, std::string_view wanted);
+    // Whether a misspelt name is still given the nearest among the names it might have been. Only the first
+    // errors of a load are, a few screenfuls, since each search costs as much as the list of names is long.
+    bool suggests() const { return failures_ < kMostSuggested; }
 
     // Whether the node has that form; if not, that is reported. An empty value passes as both.
     bool expectList(const Node& node);
@@ -73,6 +78,8 @@ public:
     std::function<void(const struct Blueprint&)> onTemplate;
 
 private:
+    static constexpr std::size_t kMostSuggested = 100;
+
     template <class T>
     const T* cached(const Node& node, auto fill) {
         return static_cast<const T*>(cached(typeId<T>(), node, [&] {
@@ -89,15 +96,14 @@ private:
     void cannotRead(const Node& path, std::string_view fault);
     const Node* rootOf(const Document& parsed);
     void noteUse(const AssetData& asset, const Node& at);
-    void add(std::string error);
+    void add(std::string_view file, std::string error);
     bool readScalar(const Node& node, Slot slot);
     void readEnum(const Node& node, Slot slot);
     void readRecord(const Node& node, Slot slot);
     void readReference(const Node& node, Slot slot);
 
     Pack& pack_;
-    std::vector<std::string> errors_;
-    std::set<std::string> reported_;
+    ErrorList errors_;
     std::size_t failures_ = 0;  // counts repeats too, which errors_ leaves out
     std::vector<Pack::AssetKey> reading_;
     std::set<Pack::AssetKey> faulty_;

@@ -46,6 +46,7 @@ SceneBuilder::Objects SceneBuilder::buildScene(const std::string& name) {
     if (!root) return {};
 
     const Blueprint scene = Blueprint::ofScene(reader_, *root);
+    checkRoomFor(scene);
     for (const Blueprint& object : scene.children) construct(object, nullptr, kNone);
     sceneEnd_ = objects_.size();
     fillFrom(0);
@@ -67,6 +68,21 @@ void SceneBuilder::checkTemplate(const std::string& path) {
     const Blueprint blueprint = Blueprint::ofTemplate(reader_, Node::scalar(path));
     templates_.push_back(&blueprint);
     tryOutTemplates();
+}
+
+void SceneBuilder::checkRoomFor(const Blueprint& scene) {
+    const std::size_t kept = world_.objectsKept();
+    std::size_t made = 0;
+    for (const Blueprint& object : scene.children) {
+        made += object.objectCount();
+        if (kept + made <= World::kMostObjects) continue;
+        const std::string fromBefore =
+            kept > 0 ? fmt::format(", {} of them kept from the scene before", kept) : "";
+        return reader_.error(
+            *object.origin,
+            fmt::format("with this object the scene makes {} objects, and the world holds {} at most{}", made,
+                        World::kMostObjects, fromBefore));
+    }
 }
 
 void SceneBuilder::construct(const Blueprint& blueprint, Object* parent, std::size_t copy) {
@@ -124,7 +140,9 @@ Object* SceneBuilder::resolve(const Node& at, std::string_view path) {
 
     if (found.empty()) {
         std::vector<std::string_view> names;
-        for (const auto& object : objects_) names.push_back(object->name());
+        if (reader_.suggests()) {
+            for (const auto& object : objects_) names.push_back(object->name());
+        }
         reader_.error(at, noSuch("object", path, names));
     } else {
         reader_.error(at, fmt::format("'{}' matches {} objects", path, found.size()));

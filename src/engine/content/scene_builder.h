@@ -27,6 +27,7 @@ public:
     void checkTemplate(const std::string& path);
 
     const std::vector<std::string>& errors() const { return reader_.errors(); }
+    const ErrorList& errorList() const { return reader_.errorList(); }
 
 private:
     static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
@@ -39,6 +40,8 @@ private:
         std::size_t end = 0;  // just past its last descendant
     };
 
+    // A scene is refused if it would fill the world past its most, as a creation would be.
+    void checkRoomFor(const Blueprint& scene);
     void construct(const Blueprint& blueprint, Object* parent, std::size_t copy);
     void fillFrom(std::size_t first);
     void tryOutTemplates();

@@ -1,6 +1,7 @@
 #include "engine/physics/dynamics.h"
 
 #include <box2d/box2d.h>
+#include <fmt/core.h>
 
 namespace gloam {
 namespace {
@@ -130,7 +131,10 @@ void Dynamics::prepare(Body& body) {
 void Dynamics::discard(Body& body) {
     if (!body.simulated) return;
     for (Solid& solid : solids_) {
-        if (solid.fixture && solid.fixture->GetBody() == body.simulated) solid.fixture = nullptr;
+        if (solid.fixture && solid.fixture->GetBody() == body.simulated) {
+            solid.fixture = nullptr;
+            --fixtures_;
+        }
     }
     simulation_->DestroyBody(std::exchange(body.simulated, nullptr));
 }
@@ -149,9 +153,14 @@ void Dynamics::prepare(Solid& solid) {
         b2Body* oldCarrier = solid.fixture->GetBody();
         if (shape && carrier == oldCarrier && alike(*shape, solid.shape)) return;
         oldCarrier->DestroyFixture(std::exchange(solid.fixture, nullptr));
+        --fixtures_;
         markReshaped(oldCarrier);
     }
     if (!shape) return;
+    if (fixtures_ == kMostSolids) {
+        return collider->warn(
+            fmt::format("blocks nothing, as the simulation holds {} solid colliders at most", kMostSolids));
+    }
 
     const b2PolygonShape polygon = polygonOf(*shape);
     b2FixtureDef definition;
@@ -159,6 +168,7 @@ void Dynamics::prepare(Solid& solid) {
     definition.friction = kFriction;
     definition.userData.pointer = reinterpret_cast<uintptr_t>(collider);
     solid.fixture = carrier->CreateFixture(&definition);
+    ++fixtures_;
     solid.shape = *shape;
     markReshaped(carrier);
 }

@@ -18,8 +18,15 @@ public:
     Dynamics();
     ~Dynamics();
 
+    // The most solid colliders that it simulates at once; one more blocks nothing, with a warning. Piled on
+    // one spot, n of them cost the first step up to (n / 256)^4 seconds, as two bodies of n / 2 each: 0.06 s
+    // for these, where 2,000 boxes took 13 s and 1 GB. The bundled game simulates 2 at most.
+    static constexpr std::size_t kMostSolids = 128;
+
     void add(RigidBody& body) { bodies_.push_back({body}); }
     void add(BoxCollider& collider) { solids_.push_back({collider}); }
+    // Gone ones included, until the next step.
+    std::size_t bodyCount() const { return bodies_.size(); }
 
     // Calls into no component. The solids that touch afterwards are added to `collisions`.
     void step(float seconds, Contacts& collisions);
@@ -57,6 +64,7 @@ private:
     b2Body* ground_;  // carries the solids that belong to no body
     std::vector<Body> bodies_;
     std::vector<Solid> solids_;
+    std::size_t fixtures_ = 0;
 };
 
 }  // namespace gloam

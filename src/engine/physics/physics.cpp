@@ -1,5 +1,7 @@
 #include "engine/physics/physics.h"
 
+#include <fmt/core.h>
+
 #include "engine/input/input.h"
 #include "engine/render/scenery.h"
 #include "engine/world/world.h"
@@ -56,8 +58,16 @@ Ref<BoxCollider> topmost(const std::vector<Ref<BoxCollider>>& colliders, auto po
 }  // namespace
 
 void Physics::add(BoxCollider& collider) {
-    colliders_.add(collider);
-    dynamics_.add(collider);
+    if (join(colliders_, collider, kMostColliders)) dynamics_.add(collider);
+}
+
+void Physics::add(RigidBody& body) {
+    dynamics_.bodyCount() < kMostBodies ? dynamics_.add(body) : static_cast<void>(refuse(body, kMostBodies));
+}
+
+bool Physics::refuse(const Component& member, std::size_t most) {
+    member.warn(fmt::format("takes no part in physics, which looks after {} of its kind at most", most));
+    return false;
 }
 
 Ref<BoxCollider> Physics::colliderAt(Vec2 point) {

@@ -15,6 +15,13 @@ class Physics {
 public:
     explicit Physics(World& world) : world_(world) {}
 
+    // The most colliders, and the most bodies, of each dimension that it looks after at once; one more takes
+    // no part, with a warning. Every step tests each collider on a body against every other, which the first
+    // keeps within a million tests; the second lets every object of a full world move. The bundled game has
+    // 59 colliders at most, and 4 bodies.
+    static constexpr std::size_t kMostColliders = 1'000;
+    static constexpr std::size_t kMostBodies = 2'000;
+
     // Of the live colliders that contain the point, the one drawn on top, then the smallest.
     Ref<BoxCollider> colliderAt(Vec2 point);
     // The same for what the cameras show at a pixel of the screen, the top camera first.
@@ -30,9 +37,9 @@ public:
     // ---- For the components, as they come alive
 
     void add(BoxCollider& collider);
-    void add(RigidBody& body) { dynamics_.add(body); }
-    void add(BoxCollider3D& collider) { colliders3D_.add(collider); }
-    void add(RigidBody3D& body) { bodies3D_.add(body); }
+    void add(RigidBody& body);
+    void add(BoxCollider3D& collider) { join(colliders3D_, collider, kMostColliders); }
+    void add(RigidBody3D& body) { join(bodies3D_, body, kMostBodies); }
     unsigned nextSerial() { return ++serials_; }
 
 private:
@@ -41,6 +48,12 @@ private:
         int finger;
         Ref<Object> object;
     };
+
+    template <class T>
+    static bool join(Roster<T>& roster, T& member, std::size_t most) {
+        return roster.add(member, most) || refuse(member, most);
+    }
+    static bool refuse(const Component& member, std::size_t most);
 
     World& world_;
     Dynamics dynamics_;

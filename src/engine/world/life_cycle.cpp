@@ -26,6 +26,17 @@ List takeDue(List& doomed, const Clock& clock) {
 
 }  // namespace
 
+// A kept object stays with its descendants, even if its parent goes.
+bool World::staysAcrossScenes(const Object* object) {
+    while (object && !object->kept_) object = object->parent_;
+    return object != nullptr;
+}
+
+std::size_t World::objectsKept() const {
+    return std::ranges::count_if(objects_,
+                                 [](const auto& object) { return staysAcrossScenes(object.get()); });
+}
+
 void World::adopt(std::vector<std::unique_ptr<Object>> objects) {
     std::pmr::vector<Component*> woken(&pooledMemory());
     for (auto& object : objects) {
@@ -144,17 +155,12 @@ void World::freeRetired() {
 }
 
 void World::leaveScene() {
-    // A kept object stays with its descendants, even if its parent goes.
-    const auto stays = [](const Object* object) {
-        while (object && !object->kept_) object = object->parent_;
-        return object != nullptr;
-    };
     std::vector<Object*> going;
     std::vector<Object*> orphans;
     for (const auto& object : objects_) {
-        if (!stays(object.get())) {
+        if (!staysAcrossScenes(object.get())) {
             going.push_back(object.get());
-        } else if (object->parent_ && !stays(object->parent_)) {
+        } else if (object->parent_ && !staysAcrossScenes(object->parent_)) {
             orphans.push_back(object.get());
         }
     }

@@ -71,16 +71,19 @@ Property::Property(Object& object, std::string_view path, Space space)
     if (!findChannel(path)) findField(path);
 }
 
-std::optional<std::string> Property::faultOf(const Kinds& kinds, std::string_view path) {
+std::optional<std::string> Property::faultOf(const Kinds& kinds, std::string_view path, bool suggest) {
     if (const std::size_t colon = path.rfind(':'); colon != std::string_view::npos)
         path.remove_prefix(colon + 1);
     if (std::ranges::find(kChannels, path) != kChannels.end()) return std::nullopt;
     const std::string_view kindName = takeStep(path);
     const Kind* kind = kinds.find(kindName);
     if (!kind) {
-        std::vector<std::string_view> valid(kChannels.begin(), kChannels.end());
-        const auto names = kinds.names();
-        valid.insert(valid.end(), names.begin(), names.end());
+        std::vector<std::string_view> valid;
+        if (suggest) {
+            const auto names = kinds.names();
+            valid.assign(kChannels.begin(), kChannels.end());
+            valid.insert(valid.end(), names.begin(), names.end());
+        }
         return noSuch("component kind or property", kindName, valid);
     }
     if (path == ".enabled") return std::nullopt;

@@ -24,8 +24,8 @@ public:
 
     Property(Object& object, std::string_view path, Space space);
     // What is wrong with the path on any object at all: a kind or a field that does not exist. A path
-    // to a descendant, as a clip names it, is allowed.
-    static std::optional<std::string> faultOf(const Kinds& kinds, std::string_view path);
+    // to a descendant, as a clip names it, is allowed. `suggest` adds the nearest kind to a misspelt one.
+    static std::optional<std::string> faultOf(const Kinds& kinds, std::string_view path, bool suggest);
 
     // False once its object or component is destroyed.
     bool exists() const { return static_cast<bool>(owner_); }

@@ -12,6 +12,13 @@ template <class T>
 class Roster {
 public:
     void add(T& member) { members_.emplace_back(member); }
+    // The same while it holds fewer than `most`. False when full.
+    bool add(T& member, std::size_t most) {
+        if (members_.size() >= most) members();
+        if (members_.size() >= most) return false;
+        add(member);
+        return true;
+    }
 
     // Every entry is set. Go by index if the loop calls into components, which may add more.
     std::vector<Ref<T>>& members() {

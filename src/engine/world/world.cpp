@@ -19,12 +19,6 @@ namespace {
 // The frame after a load counts for this at most, however long the load took.
 constexpr float kFrameAfterLoad = 1.0f / 60;
 
-std::size_t objectsIn(const Blueprint& blueprint) {
-    std::size_t count = 1;
-    for (const Blueprint& child : blueprint.children) count += objectsIn(child);
-    return count;
-}
-
 Ref<Object> firstActive(std::span<Object* const> objects) {
     const auto found = std::ranges::find_if(objects, &Object::active);
     return found == objects.end() ? nullptr : *found;
@@ -142,7 +136,7 @@ Object& World::create(std::string name, Ref<Object> parent) {
 }
 
 Object& World::spawn(const Blueprint& blueprint, Vec3 position, Quat rotation) {
-    if (!hasRoomFor(objectsIn(blueprint))) refuse(fmt::format("a copy of '{}'", blueprint.name));
+    if (!hasRoomFor(blueprint.objectCount())) refuse(fmt::format("a copy of '{}'", blueprint.name));
     auto objects = SceneBuilder(*this).buildCopy(blueprint);
     Object& root = *objects.front();
     root.setPosition(position);

@@ -70,6 +70,8 @@ public:
         using std::runtime_error::runtime_error;
     };
 
+    // Those that a scene load leaves in place, which count against a new scene's room.
+    std::size_t objectsKept() const;
     Object& create(std::string name, Ref<Object> parent = {});
     Object& spawn(const Blueprint& blueprint, Vec3 position, Quat rotation);
 
@@ -149,6 +151,7 @@ private:
     };
 
     void report(const Component& component, std::string_view problem);
+    static bool staysAcrossScenes(const Object* object);
     bool hasRoomFor(std::size_t objects) const { return objects_.size() + objects <= kMostObjects; }
     [[noreturn]] static void refuse(std::string_view what);
     void adopt(std::vector<std::unique_ptr<Object>> objects);
