@@ -90,11 +90,21 @@ TEST_F(Program, ASecondCopyOnTheSameDataFolderSavesNothingAndSaysSo) {
     EXPECT_EQ(run("", "--data saves --strict"), 1);
     EXPECT_EQ(Preferences(quiet, folder.path() / "saves").text("lang"), "eng");
 
-    // Nor does it write a screenshot there.
+    // Nor does it write a screenshot there, though it still shares a picture through the cache, which is no
+    // copy's own.
     folder.write("content/scenes/Shots.yaml", R"(objects:
-        - {name: Cam, components: {Camera: {main: true}, shot: {resWidth: 60, resHeight: 40}}})");
+        - name: Cam
+          components:
+            Camera: {main: true}
+            shot: {resWidth: 60, resHeight: 40}
+            ShareScreenshot: {MainText: Hello, ThanksBtn: Thanks}
+        - {name: Thanks, active: false})");
     const std::string headless = "env -u DISPLAY -u WAYLAND_DISPLAY LSAN_OPTIONS=detect_leaks=0";
-    EXPECT_EQ(run("scene Shots\ncall Cam:shot.TakeHiResShot\nframes 2", "--data saves", headless), 0) << err;
+    EXPECT_EQ(run("scene Shots\ncall Cam:shot.TakeHiResShot\ncall Cam:ShareScreenshot.TakeAndShareShot\n"
+                  "frames 2\nexpect Thanks:active == true",
+                  "--data saves", headless),
+              0)
+        << err;
     EXPECT_THAT(err,
                 HasSubstr("this copy of the game does not hold its data folder, so it writes no screenshot"));
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "saves/screenshots"));

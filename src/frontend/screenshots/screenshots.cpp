@@ -9,14 +9,9 @@ namespace {
 
 using Channels = Photographer::Channels;
 
-// A failure is logged. A copy of the game that does not hold the data folder writes nothing in it, as it
-// said when it started.
+// A failure is logged.
 bool writePng(const Component& owner, const DrawList& picture, Channels channels,
               const std::filesystem::path& file) {
-    if (!owner.preferences().writes()) {
-        owner.warn("this copy of the game does not hold its data folder, so it writes no screenshot");
-        return false;
-    }
     const Platform& platform = owner.world().platform();
     const auto png = platform.photographer.png(picture, channels);
     if (png && platform.system.writeFile(file, *png)) return true;
@@ -49,6 +44,12 @@ Routine ShareScreenshot::TakeAndShareShot() {
 
 std::optional<std::filesystem::path> CameraCapture::capture(std::string_view subfolder, Channels channels) {
     if (!std::exchange(takeHiResShot, false)) return std::nullopt;
+    // A copy of the game that does not hold the data folder writes nothing in it, as it said when it started.
+    // The picture to share goes to the cache, which is no copy's own.
+    if (!preferences().writes()) {
+        warn("this copy of the game does not hold its data folder, so it writes no screenshot");
+        return std::nullopt;
+    }
     PacedGate& shots = world().statics<CameraCapture>().shots;
     if (!shots.admits(clock().realNow(), false, object().name(), log())) return std::nullopt;
     const DrawList picture = world().scenery().photograph(*get<Camera>(), shotSize());
