@@ -412,12 +412,12 @@ TEST(BadContent, LoadingTakesTimeInProportionToWhatAFileMakes) {
                                  ", last: {transitions: [{to: Nowhere}]}}"},
         {"crowd.yaml",
          "children: " + repeatedList("&n {components: {Probe: {other: Nobody}}}", "*n", 16'000)},
+        {"sprites.yaml", "components: {Sprite: " + repeatedList("&s {}", "*s", 200'001) + "}"},
     };
     const std::pair<std::string, std::string> cases[] = {
         {"\n- components: {Probe: {prefab: overridden.yaml}}",
          "overridden.yaml:1: there is no object 'Nobody'"},
-        {"\n- components: {Sprite: " + repeatedList("&s {}", "*s", 200'001) + "}",
-         "scenes/Test.yaml:2: there are too many components"},
+        {"\n- components: {Probe: {prefab: sprites.yaml}}", "sprites.yaml:1: there are too many components"},
         {"\n- components: {Probe: {" + numbered("f{}: 0", 70'000) + "}}",
          "scenes/Test.yaml: ... and 69960 more errors"},
         {"\n- components: {" + numbered("Kind{}: {{}}", 50'000) + "}",
@@ -483,6 +483,28 @@ TEST(BadContent, ASceneIsRefusedIfItWouldFillTheWorldPastItsMost) {
                 ElementsAre("scenes/Most.yaml:2001: with this object the scene makes 2000 "
                             "objects, and the world holds 2000 at most, 1 of them kept "
                             "from the scene before"));
+}
+
+TEST(BadContent, ASceneIsRefusedIfItsComponentsWouldFillTheWorldPastItsMost) {
+    // One object of a few bytes for each component, laid by alias.
+    const auto sprites = [](std::size_t count) {
+        return "{components: {Sprite: " + repeatedList("&s {}", "*s", static_cast<int>(count)) + "}}";
+    };
+    Stage stage;
+    stage.writeScene("Most", "\n- " + sprites(World::kMostComponents));
+    stage.writeScene("Keeper", "[{name: Kept, components: {Sprite: {}}}]");
+    EXPECT_THAT(
+        errorsOf(stage, "\n- {name: Player, components: {Sprite: {}}}\n- " + sprites(World::kMostComponents)),
+        ElementsAre("scenes/Test.yaml:3: with this object the scene makes 10001 components, and the "
+                    "world holds 10000 at most"));
+
+    EXPECT_TRUE(stage.world().enterScene("Most"));
+    EXPECT_TRUE(stage.world().enterScene("Keeper"));
+    stage.object("Kept").keepAcrossScenes();
+    EXPECT_FALSE(stage.world().enterScene("Most"));
+    EXPECT_THAT(stage.takeErrors(),
+                ElementsAre("scenes/Most.yaml:2: with this object the scene makes 10000 components, and the "
+                            "world holds 10000 at most, 1 of them kept from the scene before"));
 }
 
 TEST(BadContent, NoPathLeavesThePack) {

@@ -208,6 +208,20 @@ TEST_F(LifeCycle, TemplatesThatSpawnOneAnotherStopAtTheBudgetOfObjects) {
     EXPECT_TRUE(world().create("Fresh").active());
 }
 
+TEST_F(LifeCycle, TemplatesThatSpawnOneAnotherStopAtTheBudgetOfComponents) {
+    // Ten components a copy: the world runs out of room for them at half its most objects.
+    const std::string_view parts = "RigidBody: {}, Sprite: [&s {}, *s, *s, *s, *s, *s, *s, *s]";
+    write("templates/t.yaml",
+          fmt::format("name: T\ncomponents: {{{}, ObjectMaker: {{Prefab: templates/t.yaml}}}}", parts));
+    load(fmt::format("[{{name: T, components: {{{}, ObjectMaker: {{Prefab: templates/t.yaml}}}}}}]", parts));
+    frames(60);
+    EXPECT_EQ(world().findAll("T").size(), World::kMostComponents / 10);
+    const std::vector<std::string> errors = takeErrors();
+    EXPECT_THAT(errors, Each(HasSubstr("a copy of 'templates/t.yaml' is not made: the world holds 10000 "
+                                       "components, its most")));
+    EXPECT_THAT(errors, SizeIs(Ge(1u)));
+}
+
 TEST_F(Scenes, TheLastLoadWinsAndAFaultyOneLeavesTheSceneRunning) {
     writeScene("Broken", "[{name: X, components: {Probe: {}, Sprit: {}}}]");
     writeScene("Other");

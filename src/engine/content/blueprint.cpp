@@ -275,6 +275,12 @@ std::size_t Blueprint::objectCount() const {
     return count;
 }
 
+std::size_t Blueprint::componentCount() const {
+    std::size_t count = parts.size();
+    for (const Blueprint& child : children) count += child.componentCount();
+    return count;
+}
+
 const Blueprint* Blueprint::read(ContentReader& reader, const Node& path) {
     const auto* blueprint = reader.fileAsset<Blueprint>(
         path, [&](const std::filesystem::path&, Blueprint& fresh) { fresh = ofTemplate(reader, path); });

@@ -34,6 +34,7 @@ struct Blueprint : AssetData {
     std::string objectName() const { return names.empty() ? std::string() : names.back()->text; }
     // With all its descendants.
     std::size_t objectCount() const;
+    std::size_t componentCount() const;
 
     // A template that a field names, for creating objects at run time.
     static const Blueprint* read(ContentReader& reader, const Node& path);

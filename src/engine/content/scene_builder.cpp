@@ -71,17 +71,24 @@ void SceneBuilder::checkTemplate(const std::string& path) {
 }
 
 void SceneBuilder::checkRoomFor(const Blueprint& scene) {
-    const std::size_t kept = world_.objectsKept();
-    std::size_t made = 0;
+    struct Budget {
+        std::string_view things;
+        std::size_t most, kept, made = 0;
+    };
+    Budget objects{"objects", World::kMostObjects, world_.objectsKept()};
+    Budget components{"components", World::kMostComponents, world_.componentsKept()};
     for (const Blueprint& object : scene.children) {
-        made += object.objectCount();
-        if (kept + made <= World::kMostObjects) continue;
-        const std::string fromBefore =
-            kept > 0 ? fmt::format(", {} of them kept from the scene before", kept) : "";
-        return reader_.error(
-            *object.origin,
-            fmt::format("with this object the scene makes {} objects, and the world holds {} at most{}", made,
-                        World::kMostObjects, fromBefore));
+        objects.made += object.objectCount();
+        components.made += object.componentCount();
+        for (const Budget& budget : {objects, components}) {
+            if (budget.kept + budget.made <= budget.most) continue;
+            const std::string fromBefore =
+                budget.kept > 0 ? fmt::format(", {} of them kept from the scene before", budget.kept) : "";
+            return reader_.error(
+                *object.origin,
+                fmt::format("with this object the scene makes {} {}, and the world holds {} at most{}",
+                            budget.made, budget.things, budget.most, fromBefore));
+        }
     }
 }
 

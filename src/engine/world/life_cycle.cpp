@@ -37,6 +37,14 @@ std::size_t World::objectsKept() const {
                                  [](const auto& object) { return staysAcrossScenes(object.get()); });
 }
 
+std::size_t World::componentsKept() const {
+    std::size_t kept = 0;
+    for (const auto& object : objects_) {
+        if (staysAcrossScenes(object.get())) kept += object->components_.size();
+    }
+    return kept;
+}
+
 void World::adopt(std::vector<std::unique_ptr<Object>> objects) {
     std::pmr::vector<Component*> woken(&pooledMemory());
     for (auto& object : objects) {

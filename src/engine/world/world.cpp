@@ -122,12 +122,18 @@ std::vector<Object*> World::findAll(std::string_view path) const {
     return followPath(byName_[firstStep(path)], path);
 }
 
-void World::refuse(std::string_view what) {
-    throw Full(fmt::format("{} is not made: the world holds {} objects, its most", what, kMostObjects));
+void World::checkRoomFor(std::string_view what, std::size_t objects, std::size_t components) const {
+    const auto refuse = [&](std::size_t most, std::string_view things) {
+        throw Full(fmt::format("{} is not made: the world holds {} {}, its most", what, most, things));
+    };
+    if (objects_.size() + objects > kMostObjects) refuse(kMostObjects, "objects");
+    std::size_t held = 0;
+    for (const auto& object : objects_) held += object->components_.size();
+    if (held + components > kMostComponents) refuse(kMostComponents, "components");
 }
 
 Object& World::create(std::string name, Ref<Object> parent) {
-    if (!hasRoomFor(1)) refuse(fmt::format("the object '{}'", name));
+    checkRoomFor(fmt::format("the object '{}'", name), 1, 0);
     std::vector<std::unique_ptr<Object>> one;
     Object& object =
         *one.emplace_back(std::make_unique<Object>(*this, std::move(name), "", parent.pointer()));
@@ -136,7 +142,8 @@ Object& World::create(std::string name, Ref<Object> parent) {
 }
 
 Object& World::spawn(const Blueprint& blueprint, Vec3 position, Quat rotation) {
-    if (!hasRoomFor(blueprint.objectCount())) refuse(fmt::format("a copy of '{}'", blueprint.name));
+    checkRoomFor(fmt::format("a copy of '{}'", blueprint.name), blueprint.objectCount(),
+                 blueprint.componentCount());
     auto objects = SceneBuilder(*this).buildCopy(blueprint);
     Object& root = *objects.front();
     root.setPosition(position);

@@ -66,12 +66,19 @@ public:
     // must stop well before that fills the memory. Past it, a creation throws Full, so that the step that
     // asked is logged and play goes on.
     static constexpr std::size_t kMostObjects = 2'000;
+    // The most components, counted as objects are. The bundled game holds 642 at most, with 432 objects, and
+    // this leaves room for fifteen times as many, five for each object the world may hold. One object can
+    // carry any number from a few bytes of file laid by alias, and their cost grows faster than their number:
+    // a frame with this many colliders on one object takes 4 ms in the optimised build, and with twice as
+    // many 12 ms.
+    static constexpr std::size_t kMostComponents = 10'000;
     struct Full : std::runtime_error {
         using std::runtime_error::runtime_error;
     };
 
     // Those that a scene load leaves in place, which count against a new scene's room.
     std::size_t objectsKept() const;
+    std::size_t componentsKept() const;
     Object& create(std::string name, Ref<Object> parent = {});
     Object& spawn(const Blueprint& blueprint, Vec3 position, Quat rotation);
 
@@ -152,8 +159,8 @@ private:
 
     void report(const Component& component, std::string_view problem);
     static bool staysAcrossScenes(const Object* object);
-    bool hasRoomFor(std::size_t objects) const { return objects_.size() + objects <= kMostObjects; }
-    [[noreturn]] static void refuse(std::string_view what);
+    // Throws Full, naming `what`, if that many more would pass either budget.
+    void checkRoomFor(std::string_view what, std::size_t objects, std::size_t components) const;
     void adopt(std::vector<std::unique_ptr<Object>> objects);
     void settle(std::span<Component* const> components);
     void settle(Component& component);
