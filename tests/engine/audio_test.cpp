@@ -94,6 +94,16 @@ TEST_F(Sounds, ACueAtAnObjectIsHeardFromWhereThatIs) {
     EXPECT_EQ(heard().volume, 0);
 }
 
+TEST_F(Sounds, CuesSoundUpToTheirMostWithOneWarningAndSourcesStillPlay) {
+    for (std::size_t played = 0; played < 2 * Audio::kMostVoices; ++played) audio().play("wind");
+    get<AudioSource>("Radio").play();
+    frames();
+    EXPECT_EQ(machine.voices.size(), Audio::kMostVoices + 1);
+    EXPECT_THAT(warnings,
+                testing::ElementsAre(testing::AllOf(testing::HasSubstr("'wind'"),
+                                                    testing::HasSubstr(std::to_string(Audio::kMostVoices)))));
+}
+
 TEST_F(Sounds, AnUnknownCueIsOneWarning) {
     for (const char* cue : {"", "thunder", "thunder"}) audio().play(cue);
     frames();

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "engine/content/pack.h"
 #include "engine/render/scenery.h"
 #include "engine/world/world.h"
@@ -22,7 +24,8 @@ void AudioSource::onEnable() {
 
 void AudioSource::play() {
     stop();
-    if (clip && enabled() && object().active()) audio().begin(*clip).source = this;
+    if (!clip || !enabled() || !object().active()) return;
+    if (Audio::Voice* voice = audio().begin(*clip)) voice->source = this;
 }
 
 void AudioSource::stop() {
@@ -34,7 +37,7 @@ bool AudioSource::playing() const {
 }
 
 Audio::Audio(World& world) : world_(world) {
-    voices_.reserve(64);
+    voices_.reserve(kMostVoices);
     // Each cue of the catalogue is counted from the start, so that its first play asks for no memory.
     for (const std::string_view cue : world.pack().cueNames()) timesPlayed_.emplace(cue, 0);
 }
@@ -51,12 +54,12 @@ void Audio::playAt(std::string_view cue, Ref<Object> place, CueOptions options) 
     if (entry->files.empty()) return;
 
     const Sound sound = entry->files.size() == 1 ? entry->files.front() : world_.random().pick(entry->files);
-    Voice& voice = begin(*sound);
-    voice.cue = cue;
-    voice.place = std::move(place);
-    voice.settings = {entry->volume * options.volume, entry->pitch, 0, entry->loop};
-    voice.delay = options.delay;
-    voice.position = options.startTime > 0 ? options.startTime : 0;
+    Voice* voice = begin(*sound, cue);
+    if (!voice) return;
+    voice->place = std::move(place);
+    voice->settings = {entry->volume * options.volume, entry->pitch, 0, entry->loop};
+    voice->delay = options.delay;
+    voice->position = options.startTime > 0 ? options.startTime : 0;
 }
 
 void Audio::stop(std::string_view cue, float fadeTime) {
@@ -123,12 +126,20 @@ void Audio::flush() {
     std::erase_if(voices_, [](const Voice& voice) { return voice.end != Voice::End::Not; });
 }
 
-Audio::Voice& Audio::begin(const SoundFile& sound) {
+Audio::Voice* Audio::begin(const SoundFile& sound, std::string_view cue) {
+    // Those that have ended are counted until the frame's end, when they are let go.
+    const auto ofCues = [](const Voice& voice) { return !voice.cue.empty(); };
+    if (!cue.empty() && static_cast<std::size_t>(std::ranges::count_if(voices_, ofCues)) >= kMostVoices) {
+        world_.log().warning(fmt::format(
+            "the cue '{}' is not played: the audio holds {} voices of cues, its most", cue, kMostVoices));
+        return nullptr;
+    }
     if (sound.length() <= 0) world_.log().warning(fmt::format("{} cannot be decoded", sound.name));
     Voice& voice = voices_.emplace_back();
     voice.id = ++lastId_;
     voice.sound = &sound;
-    return voice;
+    voice.cue = cue;
+    return &voice;
 }
 
 Audio::Voice* Audio::voiceOf(const AudioSource& source) {

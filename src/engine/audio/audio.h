@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -43,12 +44,19 @@ struct CueOptions {
 // Decides what is sounding, and tells the mixer once a frame. Sound runs in real time.
 class Audio {
 public:
+    // Each voice is a stream that the mixer reads from its file and mixes every frame. Content can play a cue
+    // without end, such as a clip whose events play a looping one, so past this many voices of cues a new
+    // cue is not played, with a warning; the bundled game sounds 9 at most. A source's voice is not counted,
+    // as a source has one at most.
+    static constexpr std::size_t kMostVoices = 64;
+
     explicit Audio(World& world);
 
     float masterVolume() const { return masterVolume_; }
     void setMasterVolume(float volume) { masterVolume_ = clamp01(volume); }
 
-    // Plays a cue of the catalogue. An empty name plays nothing; an unknown one is a warning.
+    // Plays a cue of the catalogue. An empty name plays nothing; an unknown one is a warning, as is one past
+    // kMostVoices.
     void play(std::string_view cue, CueOptions options = {}) { playAt(cue, {}, options); }
     // The same, heard from where the object is in the view.
     void playAt(std::string_view cue, Ref<Object> place, CueOptions options = {});
@@ -81,7 +89,8 @@ private:
         End end = End::Not;
     };
 
-    Voice& begin(const SoundFile& sound);
+    // A voice of the sound for the cue, or for a source with none. Null for a cue past kMostVoices.
+    Voice* begin(const SoundFile& sound, std::string_view cue = {});
     Voice* voiceOf(const AudioSource& source);
     Mixer::Settings heard(const Voice& voice) const;
 
