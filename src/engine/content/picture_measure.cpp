@@ -8,25 +8,12 @@
 
 #include "engine/base/text.h"
 #include "engine/content/svg_reader.h"
+#include "engine/content/svg_values.h"
 
 namespace gloam {
 namespace {
 
-constexpr double kPixelsPerInch = 96;
 constexpr double kPixelsPerEm = 16;  // the rasteriser's default font size
-
-struct Unit {
-    std::string_view name;
-    double pixels;
-};
-constexpr std::array kUnits{Unit{"px", 1},
-                            Unit{"pt", kPixelsPerInch / 72},
-                            Unit{"pc", kPixelsPerInch / 6},
-                            Unit{"mm", kPixelsPerInch / 25.4},
-                            Unit{"cm", kPixelsPerInch / 2.54},
-                            Unit{"in", kPixelsPerInch},
-                            Unit{"em", kPixelsPerEm},
-                            Unit{"ex", kPixelsPerEm / 2}};
 
 // A length of the outermost element, such as "4cm", "12.5", "100%" or "2em", in pixels, or nothing if it is
 // not one, or not above 0. `whole` is what a percentage is of.
@@ -37,9 +24,9 @@ std::optional<double> outerLength(std::string_view text, double whole) {
         scale = whole / 100;
         text.remove_suffix(1);
     } else if (text.size() >= 2 && std::isalpha(static_cast<unsigned char>(text.back())) != 0) {
-        const auto unit = std::ranges::find(kUnits, text.substr(text.size() - 2), &Unit::name);
-        if (unit == kUnits.end()) return std::nullopt;
-        scale = unit->pixels;
+        const auto unit = svgUnitPixels(text.substr(text.size() - 2), kPixelsPerEm);
+        if (!unit) return std::nullopt;
+        scale = *unit;
         text.remove_suffix(2);
     }
     const auto number = parseNumber(text);

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <optional>
 
 #include "engine/base/text.h"
 
@@ -53,17 +54,6 @@ double outOfRange(std::string_view number) {
     const double magnitude = places > 0 ? std::numeric_limits<double>::infinity() : 0.0;
     return negative ? -magnitude : magnitude;
 }
-
-struct Unit {
-    std::string_view name;
-    double pixels;
-};
-constexpr std::array kUnits{Unit{"px", 1},
-                            Unit{"pt", kPixelsPerInch / 72},
-                            Unit{"pc", kPixelsPerInch / 6},
-                            Unit{"mm", kPixelsPerInch / 25.4},
-                            Unit{"cm", kPixelsPerInch / 2.54},
-                            Unit{"in", kPixelsPerInch}};
 
 struct Step {
     std::string_view name;
@@ -135,12 +125,24 @@ double svgLength(std::string_view text, double whole, double em) {
     if (number.text.empty()) return std::numeric_limits<double>::quiet_NaN();
     const std::string_view unit = text.substr(at);
     if (unit.starts_with('%')) return number.value * whole / 100;
-    if (unit.starts_with("em")) return number.value * em;
-    if (unit.starts_with("ex")) return number.value * em * kExPerEm;
-    for (const Unit& known : kUnits) {
-        if (unit.starts_with(known.name)) return number.value * known.pixels;
-    }
-    return number.value;
+    return number.value * svgUnitPixels(unit.substr(0, 2), em).value_or(1);
+}
+
+std::optional<double> svgUnitPixels(std::string_view unit, double em) {
+    struct Unit {
+        std::string_view name;
+        double pixels;
+    };
+    const std::array units{Unit{"px", 1},
+                           Unit{"pt", kPixelsPerInch / 72},
+                           Unit{"pc", kPixelsPerInch / 6},
+                           Unit{"mm", kPixelsPerInch / 25.4},
+                           Unit{"cm", kPixelsPerInch / 2.54},
+                           Unit{"in", kPixelsPerInch},
+                           Unit{"em", em},
+                           Unit{"ex", em * kExPerEm}};
+    const auto found = std::ranges::find(units, unit, &Unit::name);
+    return found == units.end() ? std::nullopt : std::optional(found->pixels);
 }
 
 std::vector<double> readSvgDashes(std::string_view text, double whole, double em) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,8 @@ std::string plainSvgNumber(const SvgNumber& number);
 // A length in user units: a number and then px, pt, pc, mm, cm, in, em or ex, or % of `whole`. A bare number,
 // or one with any other ending, is in user units. NaN when the text does not start with a number.
 double svgLength(std::string_view text, double whole, double em);
+// The pixels in one of a unit: px, pt, pc, mm, cm, in, em (`em` pixels) or ex; nothing for any other.
+std::optional<double> svgUnitPixels(std::string_view unit, double em);
 
 // A dash pattern's lengths of dash and gap in turn, as many as the rasteriser holds, in user units, or none
 // for a solid stroke. A pattern with a length below nought, or that is no length, is solid, as browsers draw
