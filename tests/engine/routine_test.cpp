@@ -40,8 +40,14 @@ protected:
         a->note("done");
     }
 
+    Routine waitForever() {
+        ++begun;
+        co_await until([] { return false; }, every(1));
+    }
+
     Ref<Probe> a;
     Ref<Probe> b;
+    std::size_t begun = 0;
 };
 
 TEST_F(Routines, AWaitLastsItsTimeAndAtLeastAFrame) {
@@ -161,6 +167,22 @@ TEST_F(Routines, OneMayStartManyOthers) {
     EXPECT_THAT(noted({"two"}), IsEmpty());
     frames();
     EXPECT_EQ(noted({"two"}).size(), 100);
+}
+
+// Content can start routines without end, each waiting for what never comes: past the world's most, each
+// runs its first step and is then dropped.
+TEST_F(Routines, ThoseThatWaitAreBoundedInAllTheWorld) {
+    for (std::size_t i = 0; i < Scheduler::kMostRoutines + 10; ++i) b->start(waitForever());
+    EXPECT_EQ(begun, Scheduler::kMostRoutines + 10);
+    EXPECT_THAT(warnings, ElementsAre(HasSubstr("drops a routine at its first wait")));
+    a->start(a->after(nextFrame(), "done"));
+    EXPECT_EQ(framesUntilDone(), -1);
+
+    // Those of an object that has gone make room once their turn comes.
+    b->object().setActive(false);
+    frames(61);
+    a->start(a->after(nextFrame(), "done"));
+    EXPECT_EQ(framesUntilDone(), 1);
 }
 
 TEST_F(Routines, AFailureEndsItsOwnChainOnly) {

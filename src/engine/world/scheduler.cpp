@@ -1,5 +1,7 @@
 #include "engine/world/scheduler.h"
 
+#include <fmt/core.h>
+
 #include <iterator>
 
 #include "engine/world/world.h"
@@ -20,7 +22,16 @@ void Scheduler::start(Component& owner, Routine routine) {
     AnyRef& subject = running.routine.handle_.promise().subject;
     if (subject.is(owner)) subject = {};
     advance(running);
-    if (running.routine.handle_) begun_.push_back(std::move(running));
+    if (!running.routine.handle_) return;
+    // Content can start routines without end, say from a clip's events, each waiting for what never comes.
+    // The first step has run; the wait is dropped.
+    if (running_.size() + begun_.size() >= kMostRoutines) {
+        return owner.warn(
+            fmt::format("drops a routine at its first wait: the world holds {} routines that "
+                        "wait, its most",
+                        kMostRoutines));
+    }
+    begun_.push_back(std::move(running));
 }
 
 void Scheduler::dropStopped() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -14,6 +15,10 @@ class World;
 // Keeps the suspended routines and resumes them, in the order in which they first waited.
 class Scheduler {
 public:
+    // Routines that wait at once, in all the world. The bundled game has at most 395, in its walkthroughs.
+    // One started past the bound runs its first step and is then dropped, with a warning.
+    static constexpr std::size_t kMostRoutines = 10'000;
+
     explicit Scheduler(World& world);
 
     // Runs the routine up to its first wait.
