@@ -65,18 +65,23 @@ TEST(Captions, BeginInAChosenLanguageOnlyAndStopAfterTheLast) {
     )");
 }
 
+// A chain of two captions whose first has no English text, and so shows nothing.
+void loadEmptyThenTwo(Room& room) {
+    room.load(R"(
+        - name: Note
+          position: [1, 2]
+          components:
+            BoxCollider: {}
+            TextFadeMonolog: {FadeSpeed: 2, PauseForSeconds: 1, AutoText: [{Text: a}, {TextEng: two}]})");
+}
+
 // A caption with no text in the chosen language shows nothing, so a tap during its fade-in or its hold
 // begins the next at once. That one fades alongside it, and goes when the first of the two has faded out.
 TEST(Captions, BeginTheNextAtATapWhileAnEmptyCaptionFadesInOrHolds) {
     for (const char* fadingInOrHolding : {"0.2", "1"}) {
         SCOPED_TRACE(fadingInOrHolding);
         Room room;
-        room.load(R"(
-            - name: Note
-              position: [1, 2]
-              components:
-                BoxCollider: {}
-                TextFadeMonolog: {FadeSpeed: 2, PauseForSeconds: 1, AutoText: [{Text: a}, {TextEng: two}]})");
+        loadEmptyThenTwo(room);
         EXPECT_NO_THROW(room.play(fmt::format(R"(
             tap Note
             wait {}
@@ -92,12 +97,7 @@ TEST(Captions, BeginTheNextAtATapWhileAnEmptyCaptionFadesInOrHolds) {
 // that fade-out would hold the opacity still and leave "two" on for good.
 TEST(Captions, IgnoreATapWhileAnEmptyCaptionFadesOut) {
     Room room;
-    room.load(R"(
-        - name: Note
-          position: [1, 2]
-          components:
-            BoxCollider: {}
-            TextFadeMonolog: {FadeSpeed: 2, PauseForSeconds: 1, AutoText: [{Text: a}, {TextEng: two}]})");
+    loadEmptyThenTwo(room);
     room.play(R"(
         tap Note
         wait 1.6                                    # fading out, unseen
@@ -113,12 +113,7 @@ TEST(Captions, IgnoreATapWhileAnEmptyCaptionFadesOut) {
 // A fade that ends with its object's deactivation no longer holds the next caption back.
 TEST(Captions, BeginTheNextAfterAFadeOutThatADeactivationEnded) {
     Room room;
-    room.load(R"(
-        - name: Note
-          position: [1, 2]
-          components:
-            BoxCollider: {}
-            TextFadeMonolog: {FadeSpeed: 2, PauseForSeconds: 1, AutoText: [{Text: a}, {TextEng: two}]})");
+    loadEmptyThenTwo(room);
     room.play(R"(
         tap Note
         wait 1.6

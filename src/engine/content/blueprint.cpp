@@ -269,16 +269,16 @@ private:
 
 }  // namespace
 
-std::size_t Blueprint::objectCount() const {
-    std::size_t count = 1;
-    for (const Blueprint& child : children) count += child.objectCount();
-    return count;
-}
-
-std::size_t Blueprint::componentCount() const {
-    std::size_t count = parts.size();
-    for (const Blueprint& child : children) count += child.componentCount();
-    return count;
+const Blueprint::Counts& Blueprint::counts() const {
+    if (!counts_.value) {
+        Counts counted{1, parts.size()};
+        for (const Blueprint& child : children) {
+            counted.objects += child.objectCount();
+            counted.components += child.componentCount();
+        }
+        counts_.value = counted;
+    }
+    return *counts_.value;
 }
 
 const Blueprint* Blueprint::read(ContentReader& reader, const Node& path) {

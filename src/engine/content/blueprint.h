@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,9 +33,10 @@ struct Blueprint : AssetData {
     const Node* origin = nullptr;  // where it was first written, in a list of children
 
     std::string objectName() const { return names.empty() ? std::string() : names.back()->text; }
-    // With all its descendants.
-    std::size_t objectCount() const;
-    std::size_t componentCount() const;
+    // With all its descendants. Counted once, as a finished blueprint does not change, and a spawner asks
+    // again on each copy.
+    std::size_t objectCount() const { return counts().objects; }
+    std::size_t componentCount() const { return counts().components; }
 
     // A template that a field names, for creating objects at run time.
     static const Blueprint* read(ContentReader& reader, const Node& path);
@@ -42,6 +44,23 @@ struct Blueprint : AssetData {
     static Blueprint ofTemplate(ContentReader& reader, const Node& path);
     // Every object of a scene file, as the children of one blueprint.
     static Blueprint ofScene(ContentReader& reader, const Node& root);
+
+private:
+    struct Counts {
+        std::size_t objects = 0, components = 0;
+    };
+    // Not copied: a copy may yet be changed.
+    struct CountsOnce {
+        std::optional<Counts> value;
+        CountsOnce() = default;
+        CountsOnce(const CountsOnce&) {}
+        CountsOnce& operator=(const CountsOnce&) {
+            value.reset();
+            return *this;
+        }
+    };
+    const Counts& counts() const;
+    mutable CountsOnce counts_;
 };
 
 using Template = Asset<Blueprint>;

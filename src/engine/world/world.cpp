@@ -122,9 +122,11 @@ std::vector<Object*> World::findAll(std::string_view path) const {
     return followPath(byName_[firstStep(path)], path);
 }
 
-void World::checkRoomFor(std::string_view what, std::size_t objects, std::size_t components) const {
+void World::checkRoomFor(std::string_view kind, std::string_view name, std::size_t objects,
+                         std::size_t components) const {
     const auto refuse = [&](std::size_t most, std::string_view things) {
-        throw Full(fmt::format("{} is not made: the world holds {} {}, its most", what, most, things));
+        throw Full(
+            fmt::format("{} '{}' is not made: the world holds {} {}, its most", kind, name, most, things));
     };
     if (objects_.size() + objects > kMostObjects) refuse(kMostObjects, "objects");
     std::size_t held = 0;
@@ -133,7 +135,7 @@ void World::checkRoomFor(std::string_view what, std::size_t objects, std::size_t
 }
 
 Object& World::create(std::string name, Ref<Object> parent) {
-    checkRoomFor(fmt::format("the object '{}'", name), 1, 0);
+    checkRoomFor("the object", name, 1, 0);
     std::vector<std::unique_ptr<Object>> one;
     Object& object =
         *one.emplace_back(std::make_unique<Object>(*this, std::move(name), "", parent.pointer()));
@@ -142,8 +144,7 @@ Object& World::create(std::string name, Ref<Object> parent) {
 }
 
 Object& World::spawn(const Blueprint& blueprint, Vec3 position, Quat rotation) {
-    checkRoomFor(fmt::format("a copy of '{}'", blueprint.name), blueprint.objectCount(),
-                 blueprint.componentCount());
+    checkRoomFor("a copy of", blueprint.name, blueprint.objectCount(), blueprint.componentCount());
     auto objects = SceneBuilder(*this).buildCopy(blueprint);
     Object& root = *objects.front();
     root.setPosition(position);

@@ -159,8 +159,9 @@ private:
 
     void report(const Component& component, std::string_view problem);
     static bool staysAcrossScenes(const Object* object);
-    // Throws Full, naming `what`, if that many more would pass either budget.
-    void checkRoomFor(std::string_view what, std::size_t objects, std::size_t components) const;
+    // Throws Full, naming "<kind> '<name>'", unless there is room for so many more.
+    void checkRoomFor(std::string_view kind, std::string_view name, std::size_t objects,
+                      std::size_t components) const;
     void adopt(std::vector<std::unique_ptr<Object>> objects);
     void settle(std::span<Component* const> components);
     void settle(Component& component);
