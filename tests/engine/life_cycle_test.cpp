@@ -220,6 +220,9 @@ TEST_F(LifeCycle, TemplatesThatSpawnOneAnotherStopAtTheBudgetOfComponents) {
     EXPECT_THAT(errors, Each(HasSubstr("a copy of 'templates/t.yaml' is not made: the world holds 10000 "
                                        "components, its most")));
     EXPECT_THAT(errors, SizeIs(Ge(1u)));
+
+    // Nor may a script add one to an object that is there.
+    EXPECT_THROW(world().findAll("T").front()->add<Sprite>(), World::Full);
 }
 
 TEST_F(Scenes, TheLastLoadWinsAndAFaultyOneLeavesTheSceneRunning) {

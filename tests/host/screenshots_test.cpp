@@ -59,9 +59,19 @@ TEST_F(Screenshots, ACaptureShowsTheCamerasViewAtItsOwnSize) {
     EXPECT_THAT(stage.machine.requests, ElementsAre(HasSubstr("openFile data/screen_30x20_")));
 }
 
+// A clip that shares on every frame writes and shares one picture a second, as a capture is paced.
+TEST_F(Screenshots, TheSharedOneIsPacedAsEveryCaptureIs) {
+    stage.play(
+        "pref lang \"eng\"\ncall Cam:ShareScreenshot.TakeAndShareShot\nframes 1\n"
+        "call Cam:ShareScreenshot.TakeAndShareShot\nframes 1\nkey Escape\nframes 1");
+    EXPECT_EQ(stage.machine.requests.size(), 1u);
+    EXPECT_EQ(stage.machine.files.size(), 1u);
+}
+
 TEST_F(Screenshots, AFailedWriteIsReportedAndLeadsToNothing) {
     stage.machine.writesFail = true;
-    stage.play("pref lang \"fa\"\ncall Cam:ShareScreenshot.TakeAndShareShot\nkey C");
+    // A second apart, as captures of any kind are.
+    stage.play("pref lang \"fa\"\ncall Cam:ShareScreenshot.TakeAndShareShot\nframes 1\nwait 1\nkey C");
     stage.machine.writesFail = false;
     stage.play("frames 2\nexpect Thanks:active == false");
     EXPECT_THAT(stage.takeErrors(), ElementsAre(HasSubstr("could not write"), HasSubstr("could not write")));

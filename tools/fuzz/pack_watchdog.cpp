@@ -19,6 +19,7 @@
 
 #include "app/all_kinds.h"
 #include "drive/survey.h"
+#include "engine/base/text.h"
 #include "engine/engine.h"
 #include "engine/platform/recording_platform.h"
 #include "fuzz/campaigns.h"
@@ -56,32 +57,14 @@ enum Step : char { kStart, kCheck, kLoad, kFrames };
 constexpr std::array<std::string_view, 4> kSteps = {"starting the renderer and the mixer", "the check",
                                                     "the load", "the frames"};
 
-// Where the terminal would act on the line rather than show it: a C0 or a C1 control, or DEL.
-std::size_t controlCharacter(std::string_view line) {
-    for (std::size_t at = 0; at < line.size(); ++at) {
-        const auto byte = static_cast<unsigned char>(line[at]);
-        const auto next = at + 1 < line.size() ? static_cast<unsigned char>(line[at + 1]) : 0;
-        if (byte < 0x20 || byte == 0x7f || (byte == 0xc2 && next >= 0x80 && next < 0xa0)) return at;
-    }
-    return std::string_view::npos;
-}
-
-// The text with each control character escaped, but for the newlines of a file, so that a report of it
-// reads as it is on the terminal.
+// The text as the game shows it on a terminal, with every control character escaped, but for the newlines
+// of a file, so that a report of it reads as it is on the terminal.
 std::string shown(std::string_view text, bool keepNewlines = false) {
+    if (!keepNewlines) return oneLine(text);
     std::string escaped;
-    for (std::size_t at; (at = controlCharacter(text)) != std::string_view::npos;
-         text.remove_prefix(at + 1)) {
-        escaped += text.substr(0, at);
-        if (text[at] == '\n' && keepNewlines) {
-            escaped += "\n    ";
-        } else if (text[at] == '\xc2') {
-            escaped += fmt::format("\\u{:04x}", static_cast<unsigned char>(text[++at]));
-        } else {
-            escaped += fmt::format("\\x{:02x}", static_cast<unsigned char>(text[at]));
-        }
-    }
-    return escaped + std::string(text);
+    for (std::size_t end; (end = text.find('\n')) != std::string_view::npos; text.remove_prefix(end + 1))
+        escaped += oneLine(text.substr(0, end)) + "\n    ";
+    return escaped + oneLine(text);
 }
 
 // What the heap holds, leaving out what the sanitizers keep back of freed blocks.
@@ -111,7 +94,8 @@ std::vector<std::string> play(const TemporaryFolder& folder, const GreedyShape& 
     const auto lookAtTerminal = [&] {
         std::istringstream written(std::exchange(terminal, {}).str());
         for (std::string line; std::getline(written, line);) {
-            if (controlCharacter(line) != std::string_view::npos)
+            // Whatever the game's own escape would change could move the cursor or end the line.
+            if (oneLine(line) != line)
                 faults.push_back(fmt::format("wrote a control character in: {}", shown(line)));
         }
     };

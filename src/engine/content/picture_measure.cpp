@@ -13,8 +13,6 @@
 namespace gloam {
 namespace {
 
-constexpr double kPixelsPerEm = 16;  // the rasteriser's default font size
-
 // A length of the outermost element, such as "4cm", "12.5", "100%" or "2em", in pixels, or nothing if it is
 // not one, or not above 0. `whole` is what a percentage is of.
 std::optional<double> outerLength(std::string_view text, double whole) {
@@ -24,7 +22,7 @@ std::optional<double> outerLength(std::string_view text, double whole) {
         scale = whole / 100;
         text.remove_suffix(1);
     } else if (text.size() >= 2 && std::isalpha(static_cast<unsigned char>(text.back())) != 0) {
-        const auto unit = svgUnitPixels(text.substr(text.size() - 2), kPixelsPerEm);
+        const auto unit = svgUnitPixels(text.substr(text.size() - 2), kSvgPixelsPerEm);
         if (!unit) return std::nullopt;
         scale = *unit;
         text.remove_suffix(2);

@@ -16,7 +16,6 @@
 namespace gloam {
 namespace {
 
-constexpr double kPixelsPerEm = 16;  // the rasteriser's default font size
 // Elements are read no deeper than this, which is deeper than a picture may nest them.
 constexpr std::size_t kDeepestRead = 256;
 // How far the rasteriser lets a rounded join or end stray from its circle, in pixels. It works in floats, so
@@ -102,7 +101,7 @@ struct Inherited {
     std::string_view fill = "#000", stroke = "none";
     double strokeWidth = 1;
     std::vector<double> dashes;
-    double fontSize = kPixelsPerEm;
+    double fontSize = kSvgPixelsPerEm;
 };
 
 }  // namespace

@@ -22,6 +22,8 @@ SvgNumber readSvgNumber(std::string_view text, std::size_t& at);
 std::string plainSvgNumber(double value);
 std::string plainSvgNumber(const SvgNumber& number);
 
+constexpr double kSvgPixelsPerEm = 16;  // the rasteriser's default font size
+
 // A length in user units: a number and then px, pt, pc, mm, cm, in, em or ex, or % of `whole`. A bare number,
 // or one with any other ending, is in user units. NaN when the text does not start with a number.
 double svgLength(std::string_view text, double whole, double em);

@@ -1,5 +1,7 @@
 #include "engine/physics/dynamics.h"
 
+#include <utility>
+
 #include <box2d/box2d.h>
 #include <fmt/core.h>
 
@@ -158,9 +160,13 @@ void Dynamics::prepare(Solid& solid) {
     }
     if (!shape) return;
     if (fixtures_ == kMostSolids) {
-        return collider->warn(
-            fmt::format("blocks nothing, as the simulation holds {} solid colliders at most", kMostSolids));
+        // Asked again each step; the warning is made once.
+        if (!std::exchange(solid.refused, true))
+            collider->warn(fmt::format("blocks nothing, as the simulation holds {} solid colliders at most",
+                                       kMostSolids));
+        return;
     }
+    solid.refused = false;
 
     const b2PolygonShape polygon = polygonOf(*shape);
     b2FixtureDef definition;

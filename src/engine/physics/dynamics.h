@@ -50,6 +50,7 @@ private:
         Ref<BoxCollider> component;
         b2Fixture* fixture = nullptr;  // none while it blocks nothing
         Quad shape{};                  // in the space of the fixture's body
+        bool refused = false;          // past the most solids, and told so
     };
 
     static Pose poseOf(const Object& object);

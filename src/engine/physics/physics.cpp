@@ -62,7 +62,11 @@ void Physics::add(BoxCollider& collider) {
 }
 
 void Physics::add(RigidBody& body) {
-    dynamics_.bodyCount() < kMostBodies ? dynamics_.add(body) : static_cast<void>(refuse(body, kMostBodies));
+    if (dynamics_.bodyCount() < kMostBodies) {
+        dynamics_.add(body);
+    } else {
+        refuse(body, kMostBodies);
+    }
 }
 
 bool Physics::refuse(const Component& member, std::size_t most) {

@@ -114,6 +114,7 @@ Component& Object::add(TypeId type, std::string_view kindName) {
     const Kind* kind = world_.kinds().find(kindName);
     if (!kind || kind->type() != type)
         throw std::logic_error(fmt::format("{} is not a listed kind", kindName));
+    world_.checkRoomFor("a component of", name(), 0, 1);
     Component& component = attach(*kind);
     world_.settle(component);
     return component;

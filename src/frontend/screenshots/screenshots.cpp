@@ -19,6 +19,12 @@ bool writePng(const Component& owner, const DrawList& picture, Channels channels
     return false;
 }
 
+// Every capture, whatever asks, goes through one gate: one at a time, and at most one a second.
+bool admitCapture(const Component& asking) {
+    PacedGate& shots = asking.world().statics<CameraCapture>().shots;
+    return shots.admits(asking.clock().realNow(), false, asking.object().name(), asking.log());
+}
+
 }  // namespace
 
 // In the shape asked for, as large as it may be.
@@ -34,7 +40,7 @@ Routine ShareScreenshot::TakeAndShareShot() {
     co_await endOfFrame();
     System& system = world().platform().system;
     const std::filesystem::path file = system.cacheFolder() / "shared img.png";
-    if (!writePng(*this, world().drawList(), Channels::Rgb, file)) co_return;
+    if (!admitCapture(*this) || !writePng(*this, world().drawList(), Channels::Rgb, file)) co_return;
 
     const Tongue tongue = PersianOrEnglishRule(preferences(), LanguageKey::Required);
     if (tongue != Tongue::None) system.share(file, SubjectText, textIn(tongue, FaMainText, MainText));
@@ -50,8 +56,7 @@ std::optional<std::filesystem::path> CameraCapture::capture(std::string_view sub
         warn("this copy of the game does not hold its data folder, so it writes no screenshot");
         return std::nullopt;
     }
-    PacedGate& shots = world().statics<CameraCapture>().shots;
-    if (!shots.admits(clock().realNow(), false, object().name(), log())) return std::nullopt;
+    if (!admitCapture(*this)) return std::nullopt;
     const DrawList picture = world().scenery().photograph(*get<Camera>(), shotSize());
     const std::filesystem::path file = world().platform().system.dataFolder() / subfolder /
                                        fmt::format("screen_{}x{}_{:%Y-%m-%d_%H-%M-%S}.png", picture.size.x,

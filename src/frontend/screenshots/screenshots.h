@@ -25,7 +25,8 @@ public:
 class NativeScreenshotShare final : public Component {};
 
 // For developers, on a camera: writes its view to a PNG of the size asked for in the data folder, within
-// what the graphics driver draws and kMostPixels. At most one a second is taken, whatever asks.
+// what the graphics driver draws and kMostPixels. At most one capture a second is taken, this or a shared
+// one, whatever asks.
 class CameraCapture : public Component {
 public:
     // A page for print (2550 by 3300), the largest that the game's own captures ask for, has 8.4 million.

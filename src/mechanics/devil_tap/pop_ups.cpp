@@ -1,5 +1,6 @@
 #include "mechanics/devil_tap/pop_ups.h"
 
+#include "components/idioms/spawn_if_room.h"
 #include "core/idioms/count_up.h"
 #include "mechanics/devil_tap/round.h"
 
@@ -20,7 +21,7 @@ void PopUp::onFrame() {
 void PopUp::die(const Template& remains) {
     audio().stop(AppearSound);
     audio().play(DeathSound);
-    spawn(remains, object().position());
+    spawnIfRoom(*this, remains, object().position());
     GetDestroyed = true;
 }
 

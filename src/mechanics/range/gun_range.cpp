@@ -1,6 +1,7 @@
 #include "mechanics/range/gun_range.h"
 
 #include "components/idioms/delayed_button_action.h"
+#include "components/idioms/spawn_if_room.h"
 #include "core/idioms/count_up.h"
 #include "core/idioms/staging.h"
 #include "core/language/persian_fix.h"
@@ -78,8 +79,9 @@ void GunRange::fire(Vec3 mark) {
     const float angle = angleTo(input().pointer());
     beginShot(mark, angle);
     const Vec3 muzzle(Gun->x() + xx, Gun->y() + yy, 0);
-    const Object& bullet = spawn(range.Unlimited ? BulletUnlimited : BulletPrefab, muzzle, angle);
-    bullet.get<RigidBody>()->addImpulse(BulletSpeed * Vec2(Gun->up()));
+    if (const Ref<Object> bullet =
+            spawnIfRoom(*this, range.Unlimited ? BulletUnlimited : BulletPrefab, muzzle, angle))
+        bullet->get<RigidBody>()->addImpulse(BulletSpeed * Vec2(Gun->up()));
 }
 
 void GunRange::finish() {
